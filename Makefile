@@ -1,0 +1,26 @@
+# `make test`: install what is missing, build, and run every test, then the
+# whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+JOBS ?= $(shell nproc)
+
+.PHONY: test deps build build-sanitize bench clean
+
+test: deps build build-sanitize
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+
+deps:
+	./scripts/install-deps.sh
+
+build:
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS)
+
+build-sanitize:
+	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVREL_SANITIZE=ON -DTAVREL_BENCHMARKS=OFF
+	cmake --build build-sanitize -j $(JOBS)
+
+bench: deps build
+	./build/bench/stroke_bench
+
+clean:
+	rm -rf build build-sanitize

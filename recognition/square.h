@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "recognition/corner.h"
+#include "recognition/geometry.h"
+
+namespace tavrel {
+
+class Canvas;
+class View;
+
+// The corners of one stroke, one 4-bit digit per change of corner, the
+// first corner in the highest digit. 0: no corner yet.
+using SequenceCode = std::int64_t;
+
+// The square the user writes in: its corner regions and the stroke in
+// progress. A stroke is in progress exactly while StrokePoints() is not
+// empty.
+class CSquare {
+ public:
+  static constexpr CRatio kDefaultEntryRatio{0.35f, 0.35f};
+  static constexpr CRatio kDefaultArmedRatio{0.45f, 0.45f};
+  static constexpr std::size_t kPointBlock = 512;
+
+  explicit CSquare(const Rect& rect);
+
+  void SetSquareRect(const Rect& rect);
+  void GetSquareRect(Rect& out) const { out = m_rect; }
+  void SetEntryRatio(CRatio ratio);
+  void SetArmedRatio(CRatio ratio);
+  void GetEntryRatio(CRatio& out) const { out = m_entryRatio; }
+  void GetArmedRatio(CRatio& out) const { out = m_armedRatio; }
+  void UpdateCorners();
+
+  // The first corner, in the order TL, TR, BR, BL, whose region holds p; 0 if none.
+  std::int32_t WhichCorner(Point p) const;
+  // The quick side bands; y is not looked at.
+  bool InLeftZone(Point p, double fraction) const;
+  bool InRightZone(Point p, double fraction) const;
+
+  // Records one point of the stroke: it is drawn at once, and a change of
+  // corner appends a digit. The stroke's first corner arms all four.
+  void AddPoint(Point p, View& view);
+  // The stroke's character with the capital rule applied, or 0; the
+  // square is left idle whatever the stroke was.
+  std::uint8_t EndStroke();
+  const std::vector<Point>& StrokePoints() const { return m_points; }
+  SequenceCode GetSequenceCode() const { return m_code; }
+
+  // The character table: the byte for a key, 0 for any other code.
+  static std::uint8_t LookupCharacter(SequenceCode code);
+
+  // Corners in the order every operation visits them.
+  const CCorner& Corner(std::size_t i) const { return m_corners[i]; }
+  static constexpr std::size_t kCorners = 4;
+
+  void Draw(Canvas& canvas) const;
+
+ private:
+  Rect m_rect;
+  CRatio m_entryRatio = kDefaultEntryRatio;
+  CRatio m_armedRatio = kDefaultArmedRatio;
+  std::array<CCorner, kCorners> m_corners{CCorner{TL}, CCorner{TR}, CCorner{BR}, CCorner{BL}};
+  std::vector<Point> m_points;
+  SequenceCode m_code = 0;
+};
+
+}  // namespace tavrel

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "recognition/square.h"
+#include "tests/fakes/recording_canvas.h"
+#include "tests/fakes/recording_view.h"
+
+namespace tavrel {
+namespace {
+
+using testing::RecordingCanvas;
+using Log = std::vector<std::string>;
+
+const Log kCornerOpen{"brush null", "pen black"};
+const Log kCornerClose{"pen solid 3 0,0,255", "brush solid 0,128,0"};
+
+Log Concat(std::initializer_list<Log> parts) {
+  Log out;
+  for (const Log& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+TEST(Draw, DisarmedCornerIsItsEntryRectangleAndRestoresPenAndBrush) {
+  const CSquare square({0, 0, 200, 200});
+  const Log rects[] = {{"rectangle 0 0 69 69"},
+                       {"rectangle 130 0 200 69"},
+                       {"rectangle 130 130 200 200"},
+                       {"rectangle 0 130 69 200"}};
+  for (std::size_t i = 0; i < CSquare::kCorners; ++i) {
+    RecordingCanvas canvas;
+    square.Corner(i).Draw(canvas);
+    EXPECT_EQ(canvas.log, Concat({kCornerOpen, rects[i], kCornerClose})) << "corner " << i;
+    EXPECT_EQ(canvas.pen, RecordingCanvas::kStartPen);
+    EXPECT_EQ(canvas.brush, RecordingCanvas::kStartBrush);
+  }
+}
+
+TEST(Draw, ArmedCornerIsATriangleWithItsRightAngleAtTheSquaresCorner) {
+  CSquare square({15, 15, 315, 315});
+  square.SetArmedRatio({0.45f, 0.45f});
+  testing::RecordingView view;
+  square.AddPoint({20, 20}, view);  // arms all four
+  Rect tl;
+  square.Corner(0).GetArmedRect(tl);
+  ASSERT_EQ(tl, (Rect{15, 15, 149, 149}));
+  const Log paths[] = {
+      {"move 15 15", "line 149 15", "line 15 149", "line 15 15"},      // TL
+      {"move 315 15", "line 315 149", "line 180 15", "line 315 15"},   // TR
+      {"move 315 315", "line 180 315", "line 315 180", "line 315 315"},  // BR
+      {"move 15 315", "line 15 180", "line 149 315", "line 15 315"},   // BL
+  };
+  for (std::size_t i = 0; i < CSquare::kCorners; ++i) {
+    RecordingCanvas canvas;
+    square.Corner(i).Draw(canvas);
+    EXPECT_EQ(canvas.log, Concat({kCornerOpen, paths[i], kCornerClose})) << "corner " << i;
+    EXPECT_EQ(canvas.pen, RecordingCanvas::kStartPen);
+    EXPECT_EQ(canvas.brush, RecordingCanvas::kStartBrush);
+  }
+}
+
+TEST(Draw, ArmedRectFromTheExampleDrawsItsTriangle) {
+  CSquare square({15, 15, 315, 315});
+  // An armed ratio that puts TL's armed rectangle at (15, 15, 150, 150).
+  square.SetArmedRatio({0.4500001f, 0.4500001f});
+  testing::RecordingView view;
+  square.AddPoint({20, 20}, view);
+  RecordingCanvas canvas;
+  square.Corner(0).Draw(canvas);
+  EXPECT_EQ(canvas.log, Concat({kCornerOpen,
+                                {"move 15 15", "line 150 15", "line 15 150", "line 15 15"},
+                                kCornerClose}));
+}
+
+TEST(Draw, SquareDrawsDotsThenOutlineThenCornersAndRestores) {
+  CSquare square({0, 0, 200, 200});
+  testing::RecordingView view;
+  square.AddPoint({100, 100}, view);  // no corner: the corners stay disarmed
+  square.AddPoint({100, 7}, view);
+  RecordingCanvas canvas;
+  square.Draw(canvas);
+  const Log expected = Concat({
+      {"brush solid 255,0,0", "ellipse 97 97 103 103", "ellipse 97 4 103 10", "brush null",
+       "pen black", "rectangle 0 0 200 200"},
+      {"brush null", "pen black", "rectangle 0 0 69 69", "pen black", "brush null"},
+      {"brush null", "pen black", "rectangle 130 0 200 69", "pen black", "brush null"},
+      {"brush null", "pen black", "rectangle 130 130 200 200", "pen black", "brush null"},
+      {"brush null", "pen black", "rectangle 0 130 69 200", "pen black", "brush null"},
+      kCornerClose,
+  });
+  EXPECT_EQ(canvas.log, expected);
+  EXPECT_EQ(canvas.pen, RecordingCanvas::kStartPen);
+  EXPECT_EQ(canvas.brush, RecordingCanvas::kStartBrush);
+}
+
+TEST(Draw, IdleSquareDrawsNoDot) {
+  CSquare square({0, 0, 200, 200});
+  testing::RecordingView view;
+  square.AddPoint({5, 5}, view);
+  square.EndStroke();
+  RecordingCanvas canvas;
+  square.Draw(canvas);
+  for (const std::string& line : canvas.log) EXPECT_NE(line.rfind("ellipse", 0), 0u) << line;
+  EXPECT_EQ(canvas.log[1], "brush null");
+}
+
+TEST(Draw, DotRectSaturatesAtTheIntRange) {
+  EXPECT_EQ(DotRect({INT32_MAX, INT32_MIN}), (Rect{INT32_MAX - 3, INT32_MIN, INT32_MAX, INT32_MIN + 3}));
+}
+
+}  // namespace
+}  // namespace tavrel
