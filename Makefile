@@ -21,6 +21,7 @@ build-sanitize:
 
 bench: deps build
 	./build/bench/stroke_bench
+	./build/bench/poller_bench
 
 clean:
 	rm -rf build build-sanitize

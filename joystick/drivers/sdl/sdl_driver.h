@@ -1,0 +1,54 @@
+// Any joystick that SDL2 sees, as the poller's three channels: axis 0 and
+// axis 1 as voltages in the nominal range, and channel 2 at 5 V while any
+// button is held, so one big switch on any input works.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include "joystick/driver.h"
+
+struct _SDL_Joystick;
+
+namespace tavrel {
+
+class SdlJoystickDriver : public AcquisitionDriver {
+ public:
+  static constexpr std::int16_t kStatusNoJoystick = -1;
+  static constexpr std::int16_t kStatusDisconnected = -2;
+  static constexpr std::int16_t kStatusNoSuchChannel = -3;
+  static constexpr double kButtonVolts = 5.0;
+
+  // Opens the joystick with SDL device index `index`. A missing one is not
+  // an error here: the first read fails and its report says so. `errors`
+  // receives the one failure report.
+  SdlJoystickDriver(int index, std::ostream& errors);
+  ~SdlJoystickDriver() override;
+  SdlJoystickDriver(const SdlJoystickDriver&) = delete;
+  SdlJoystickDriver& operator=(const SdlJoystickDriver&) = delete;
+
+  bool IsOpen() const { return m_joystick != nullptr; }
+  const std::string& Name() const { return m_name; }
+
+  // Channel 0 takes a fresh snapshot of the device; 1 and 2 read from it.
+  std::int16_t ReadVolts(std::uint16_t device, std::int16_t channel, std::uint16_t gain,
+                         double& volts) override;
+  std::int16_t ReportStatus(std::int16_t status, const char* function,
+                            std::uint16_t errorFlag) override;
+
+  // The voltages an axis value stands for (SDL's y grows downward).
+  static double AxisToVoltsX(std::int16_t a) { return 2.96 + 1.76 * a / 32768.0; }
+  static double AxisToVoltsY(std::int16_t a) { return 2.79 - 1.76 * a / 32768.0; }
+
+ private:
+  int m_index;
+  std::ostream& m_errors;
+  bool m_sdlReady = false;
+  std::string m_initError;
+  _SDL_Joystick* m_joystick = nullptr;
+  std::string m_name;
+  bool m_reported = false;
+};
+
+}  // namespace tavrel

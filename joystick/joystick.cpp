@@ -1,0 +1,119 @@
+#include "joystick/joystick.h"
+
+#include "joystick/clock.h"
+#include "joystick/driver.h"
+#include "joystick/timer_host.h"
+#include "recognition/numeric.h"
+
+namespace tavrel {
+
+CJoystick* g_joystick = nullptr;
+Point s_lastMovePoint{0, 0};
+
+CJoystick::CJoystick(AcquisitionDriver& driver, Clock& clock) : m_driver(driver), m_clock(clock) {
+  g_joystick = this;
+}
+
+CJoystick::~CJoystick() {
+  if (m_window) m_window->StopTimer(kTimerId);
+  if (g_joystick == this) g_joystick = nullptr;
+}
+
+int CJoystick::SetHandler(unsigned index, JoystickHandler handler) {
+  if (index >= kJoystickEvents) return 0;
+  m_handlers[index] = handler;
+  return 1;
+}
+
+int CJoystick::Start(TimerHost& window) {
+  if (m_window) return 0;
+  m_window = &window;
+  m_errorFlag = 0;
+  m_filterX.Reset(0);
+  m_filterY.Reset(0);
+  m_settleStart = m_clock.TickCount();
+  m_settling = 1;
+  return window.StartTimer(kTimerId, kPeriodMs, &CJoystick::TimerProc) ? 1 : 0;
+}
+
+void CJoystick::TimerProc() {
+  if (g_joystick) g_joystick->OnTimer();
+}
+
+void CJoystick::Fire(JoystickEvent e, Point p) const {
+  if (const JoystickHandler h = m_handlers[Slot(e)]) h(p.x, p.y);
+}
+
+void CJoystick::OnTimer() {
+  if (!m_settling) Fire(JoystickEvent::Tick, {0, 0});
+
+  Point raw;
+  ReadPosition(raw);
+
+  if (m_settling) {
+    // Unsigned difference: a settle start just before the wrap still works.
+    if (m_clock.TickCount() - m_settleStart >= kSettleMs) {
+      m_settling = 0;
+      Fire(JoystickEvent::Acquired, raw);
+    }
+    if (m_settling) return;
+  }
+
+  m_filterX.Push(raw.x);
+  m_filterY.Push(raw.y);
+  if (!m_filterX.IsFull()) return;
+
+  const Point smoothed{TruncToInt32(m_filterX.Average()), TruncToInt32(m_filterY.Average())};
+
+  const std::int32_t down = ReadSwitch(2);
+  if (down != m_switchDown) {
+    Fire(down ? JoystickEvent::SwitchDown : JoystickEvent::SwitchUp, smoothed);
+    m_switchDown = down;
+  }
+
+  if (m_handlers[Slot(JoystickEvent::Move)]) {
+    if (s_lastMovePoint.x == 0 && s_lastMovePoint.y == 0) {
+      s_lastMovePoint = smoothed;
+    } else {
+      if (Distance(smoothed, s_lastMovePoint) > kMoveThreshold) {
+        Fire(JoystickEvent::Move, smoothed);
+        s_lastMovePoint = smoothed;
+      }
+    }
+  }
+
+  Fire(JoystickEvent::Sample, smoothed);
+}
+
+bool CJoystick::Read(std::int16_t channel, double& volts) {
+  volts = 0.0;
+  const std::int16_t status = m_driver.ReadVolts(m_device, channel, m_gain, volts);
+  if (m_driver.ReportStatus(status, "AI_VRead", m_errorFlag) == 0) return false;
+  // The failing tick runs on to its end; no tick follows it.
+  if (m_window) {
+    m_window->StopTimer(kTimerId);
+    m_window = nullptr;
+  }
+  m_errorFlag = 1;
+  return true;
+}
+
+int CJoystick::ReadPosition(Point& raw) {
+  double vx = 0.0, vy = 0.0;
+  const bool failedX = Read(0, vx);
+  const bool failedY = Read(1, vy);
+  raw = Point{TruncToInt32(vx * 100.0), TruncToInt32(vy * 100.0)};
+  if (failedX || failedY) {
+    Fire(JoystickEvent::Error, raw);
+    return 0;
+  }
+  return 1;
+}
+
+int CJoystick::ReadSwitch(std::int16_t channel) {
+  double volts = 0.0;
+  if (Read(channel, volts)) Fire(JoystickEvent::Error, {0, 0});
+  return volts > kSwitchThresholdVolts ? 1 : 0;
+}
+
+}  // namespace tavrel

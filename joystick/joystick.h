@@ -1,0 +1,91 @@
+// The poller: every 5 ms it reads the two axes and the switch, waits out
+// the settle period, smooths the axes, and reports what happened through
+// its event slots, synchronously, from inside the tick.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "joystick/moving_average.h"
+#include "recognition/geometry.h"
+
+namespace tavrel {
+
+class AcquisitionDriver;
+class Clock;
+class TimerHost;
+
+// Positions are hundredths of a volt; x grows right, y grows up.
+using JoystickHandler = void (*)(std::int32_t x, std::int32_t y);
+
+enum class JoystickEvent : unsigned {
+  Acquired = 0,
+  Error = 1,
+  Tick = 2,
+  Sample = 3,
+  Move = 4,
+  SwitchDown = 5,
+  SwitchUp = 6,
+};
+inline constexpr unsigned kJoystickEvents = 7;
+constexpr unsigned Slot(JoystickEvent e) { return static_cast<unsigned>(e); }
+
+class CJoystick {
+ public:
+  static constexpr std::uint32_t kSettleMs = 2500;
+  static constexpr std::uint32_t kPeriodMs = 5;
+  static constexpr std::int32_t kFilterLength = 14;
+  static constexpr int kTimerId = 1;
+  static constexpr double kSwitchThresholdVolts = 3.0;
+  static constexpr double kMoveThreshold = 23.0;
+
+  CJoystick(AcquisitionDriver& driver, Clock& clock);
+  ~CJoystick();
+  CJoystick(const CJoystick&) = delete;
+  CJoystick& operator=(const CJoystick&) = delete;
+
+  // 0 for an index of 7 or more, which changes nothing.
+  int SetHandler(unsigned index, JoystickHandler handler);
+  // Starts the settle period and the 5 ms timer on `window`. 0 when already
+  // started (nothing changes) or when the timer could not be created.
+  int Start(TimerHost& window);
+  static void GetDefaultRange(Rect& range) { range = Rect{120, 455, 472, 103}; }
+
+  static void TimerProc();
+  void OnTimer();
+
+  // For tests and the window: the state a tick leaves.
+  bool IsPolling() const { return m_window != nullptr; }
+  bool IsSettling() const { return m_settling != 0; }
+  std::uint16_t ErrorFlag() const { return m_errorFlag; }
+
+ private:
+  int ReadPosition(Point& raw);
+  int ReadSwitch(std::int16_t channel);
+  // One read and its report; true when it failed (after the failure steps).
+  bool Read(std::int16_t channel, double& volts);
+  void Fire(JoystickEvent e, Point p) const;
+
+  std::array<JoystickHandler, kJoystickEvents> m_handlers{};
+  std::uint16_t m_device = 1;
+  std::uint16_t m_errorFlag = 0;
+  std::uint16_t m_gain = 1;
+  TimerHost* m_window = nullptr;
+  std::uint32_t m_settleStart = 0;
+  // Kept apart from m_settleStart, whose value may rightly be 0 when the
+  // tick count is 0 at Start.
+  std::int32_t m_settling = 0;
+  std::int32_t m_switchDown = 0;
+  CMovingAverage m_filterX{kFilterLength, 0};
+  CMovingAverage m_filterY{kFilterLength, 0};
+  AcquisitionDriver& m_driver;
+  Clock& m_clock;
+};
+
+// The single poller, which the timer procedure reaches.
+extern CJoystick* g_joystick;
+// Where Move last fired, or the first reference; (0, 0) at program start
+// and never reset by Start.
+extern Point s_lastMovePoint;
+
+}  // namespace tavrel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "joystick/timer_host.h"
+
+namespace tavrel::testing {
+
+// A timer that fires only when the test says so.
+class ManualTimerHost : public TimerHost {
+ public:
+  bool StartTimer(int timerId, std::uint32_t period, TimerCallback cb) override {
+    ++starts;
+    if (refuse) return false;
+    id = timerId;
+    periodMs = period;
+    callback = cb;
+    return true;
+  }
+  void StopTimer(int timerId) override {
+    ++stops;
+    if (timerId == id) callback = nullptr;
+  }
+  // Runs one tick if the timer is running.
+  bool Fire() {
+    if (!callback) return false;
+    callback();
+    return true;
+  }
+
+  bool refuse = false;
+  int starts = 0;
+  int stops = 0;
+  int id = 0;
+  std::uint32_t periodMs = 0;
+  TimerCallback callback = nullptr;
+};
+
+}  // namespace tavrel::testing
