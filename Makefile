@@ -22,6 +22,7 @@ build-sanitize:
 bench: deps build
 	./build/bench/stroke_bench
 	./build/bench/poller_bench
+	./scripts/with-xvfb.sh ./build/bench/xtest_latency 500
 
 clean:
 	rm -rf build build-sanitize

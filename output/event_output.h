@@ -1,0 +1,30 @@
+// Characters, marker keys and mouse actions as input records.
+#pragma once
+
+#include <cstdint>
+
+#include "output/input_record.h"
+
+namespace tavrel {
+
+class CEventOutput {
+ public:
+  explicit CEventOutput(InputSink& sink) : m_sink(sink) {}
+
+  // The key or keys for one character code, Shift around capitals. 0 sends
+  // the no-character marker; codes from 128 are negative as signed chars.
+  void SendCharacter(signed char code);
+  // Key down then key up, without Shift.
+  void SendKeyStroke(std::uint16_t keyCode);
+  void MoveMouse(std::int32_t dx, std::int32_t dy);
+  void PressLeftButton();
+  void ReleaseLeftButton();
+
+  // The key code a character goes out as, and whether Shift frames it.
+  static std::uint16_t KeyCodeFor(signed char code, bool& shift);
+
+ private:
+  InputSink& m_sink;
+};
+
+}  // namespace tavrel

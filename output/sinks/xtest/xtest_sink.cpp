@@ -1,0 +1,157 @@
+#include "output/sinks/xtest/xtest_sink.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "output/key_meaning.h"
+
+namespace tavrel {
+namespace {
+
+KeySym KeysymFor(std::uint16_t code) {
+  const KeyMeaning m = MeaningOf(code);
+  if (m.kind == KeyMeaning::Kind::Shift) return XK_Shift_L;
+  if (m.kind != KeyMeaning::Kind::Char) return NoSymbol;
+  if (m.ch >= 'a' && m.ch <= 'z') return XK_a + (m.ch - 'a');
+  if (m.ch >= '0' && m.ch <= '9') return XK_0 + (m.ch - '0');
+  switch (m.ch) {
+    case ' ': return XK_space;
+    case '\b': return XK_BackSpace;
+    case '\t': return XK_Tab;
+    case '\r': return XK_Return;
+    // A plain period: the keypad's own key types Delete with Num Lock off.
+    case '.': return XK_period;
+    default: return NoSymbol;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<XTestSink> XTestSink::Open(const char* display, std::string& error) {
+  const char* name = display ? display : std::getenv("DISPLAY");
+  if (!name || !*name) {
+    error = "no X display: DISPLAY is not set (run inside an X session, set DISPLAY, or use "
+            "--output uinput)";
+    return nullptr;
+  }
+  Display* d = XOpenDisplay(name);
+  if (!d) {
+    error = std::string("cannot open the X display DISPLAY=") + name +
+            " (is the X server running, and may this user connect to it?)";
+    return nullptr;
+  }
+  int event = 0, err = 0, major = 0, minor = 0;
+  if (!XTestQueryExtension(d, &event, &err, &major, &minor)) {
+    XCloseDisplay(d);
+    error = std::string("the X display ") + name + " has no XTest extension, which typing needs";
+    return nullptr;
+  }
+  // Our events must go through even while another client grabs the server.
+  XTestGrabControl(d, True);
+  return std::unique_ptr<XTestSink>(new XTestSink(d));
+}
+
+XTestSink::~XTestSink() {
+  if (m_spareKeycode && m_spareKeysym != NoSymbol) {
+    KeySym none[2] = {NoSymbol, NoSymbol};
+    XChangeKeyboardMapping(m_display, static_cast<int>(m_spareKeycode), 2, none, 1);
+  }
+  XCloseDisplay(m_display);
+}
+
+unsigned XTestSink::FindSpareKeycode() {
+  int minCode = 0, maxCode = 0, perCode = 0;
+  XDisplayKeycodes(m_display, &minCode, &maxCode);
+  KeySym* map = XGetKeyboardMapping(m_display, static_cast<KeyCode>(minCode),
+                                    maxCode - minCode + 1, &perCode);
+  if (!map) return 0;
+  unsigned spare = 0;
+  // From the top: high keycodes are the ones real keyboards leave unused.
+  for (int code = maxCode; code >= minCode && !spare; --code) {
+    bool empty = true;
+    for (int i = 0; i < perCode && empty; ++i) empty = map[(code - minCode) * perCode + i] == NoSymbol;
+    if (empty) spare = static_cast<unsigned>(code);
+  }
+  XFree(map);
+  return spare;
+}
+
+void XTestSink::RefreshKeymap() {
+  // Every client is told of keymap changes (a layout switch, our own spare
+  // binding); Xlib's cached map is stale until the notice is read.
+  while (XPending(m_display) > 0) {
+    XEvent e;
+    XNextEvent(m_display, &e);
+    if (e.type == MappingNotify) XRefreshKeyboardMapping(&e.xmapping);
+  }
+}
+
+void XTestSink::SendKey(unsigned long keysym, bool up) {
+  RefreshKeymap();
+  KeyCode code = XKeysymToKeycode(m_display, keysym);
+  bool needsShift = false;
+  if (code != 0 && keysym != XK_Shift_L) {
+    XkbStateRec state{};
+    XkbGetState(m_display, XkbUseCoreKbd, &state);
+    // XKeysymToKeycode does not say which level holds the keysym.
+    const bool level0 = XkbKeycodeToKeysym(m_display, code, state.group, 0) == keysym;
+    needsShift = !level0 && XkbKeycodeToKeysym(m_display, code, state.group, 1) == keysym;
+  }
+  if (code == 0) {
+    // Missing from the keymap: bind it to a spare keycode and keep it
+    // bound, since every remap makes every client re-read the keymap.
+    if (!m_spareKeycode) m_spareKeycode = FindSpareKeycode();
+    if (!m_spareKeycode) return;
+    if (m_spareKeysym != keysym) {
+      KeySym both[2] = {keysym, keysym};
+      XChangeKeyboardMapping(m_display, static_cast<int>(m_spareKeycode), 2, both, 1);
+      XSync(m_display, False);
+      m_spareKeysym = keysym;
+    }
+    code = static_cast<KeyCode>(m_spareKeycode);
+  }
+  if (!up && needsShift && !m_shiftHeld) {
+    XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, XK_Shift_L), True, CurrentTime);
+    m_shiftAdded = true;
+  }
+  XTestFakeKeyEvent(m_display, code, up ? False : True, CurrentTime);
+  if (!up && m_shiftAdded) {
+    XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, XK_Shift_L), False, CurrentTime);
+    m_shiftAdded = false;
+  }
+}
+
+void XTestSink::Send(const InputRecord& r) {
+  if (r.type == InputRecord::Type::Keyboard) {
+    const KeySym keysym = KeysymFor(r.keyCode);
+    if (keysym == NoSymbol) return;
+    if (keysym == XK_Shift_L) m_shiftHeld = !r.keyUp;
+    SendKey(keysym, r.keyUp);
+  } else if (r.action == MouseAction::Move) {
+    // To an absolute position: relative motion would go through pointer
+    // acceleration, and the pointer must move by exactly dx, dy.
+    Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, winX = 0, winY = 0;
+    unsigned mask = 0;
+    XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &rootX, &rootY, &winX,
+                  &winY, &mask);
+    int screen = DefaultScreen(m_display);
+    for (int s = 0; s < ScreenCount(m_display); ++s) {
+      if (RootWindow(m_display, s) == root) screen = s;
+    }
+    const long x = static_cast<long>(rootX) + r.dx, y = static_cast<long>(rootY) + r.dy;
+    XTestFakeMotionEvent(m_display, screen, static_cast<int>(std::clamp(x, -32768L, 32767L)),
+                         static_cast<int>(std::clamp(y, -32768L, 32767L)), CurrentTime);
+  } else {
+    XTestFakeButtonEvent(m_display, Button1, r.action == MouseAction::LeftDown ? True : False,
+                         CurrentTime);
+  }
+  XFlush(m_display);
+}
+
+}  // namespace tavrel

@@ -1,0 +1,63 @@
+// A small X client that holds the input focus and logs what reaches it, one
+// line per event, for the XTest end-to-end test:
+//   key KEYSYM HEX      (HEX: the bytes XLookupString gives, "-" for none)
+//   button N ROOT_X ROOT_Y
+// It prints "ready" once it has the focus, and runs until killed.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+
+int main() {
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) {
+    std::fprintf(stderr, "receiver: cannot open the display\n");
+    return 1;
+  }
+  const int screen = DefaultScreen(d);
+  XSetWindowAttributes attrs{};
+  attrs.override_redirect = True;  // placed exactly where asked, with or without a manager
+  attrs.event_mask = KeyPressMask | ButtonPressMask | StructureNotifyMask | FocusChangeMask;
+  const Window w = XCreateWindow(d, RootWindow(d, screen), 0, 0, 400, 400, 0, CopyFromParent,
+                                 InputOutput, CopyFromParent, CWOverrideRedirect | CWEventMask,
+                                 &attrs);
+  XMapRaised(d, w);
+  bool ready = false;
+  for (;;) {
+    XEvent e;
+    XNextEvent(d, &e);
+    switch (e.type) {
+      case MapNotify:
+        XSetInputFocus(d, w, RevertToParent, CurrentTime);
+        break;
+      case FocusIn:
+        if (!ready) {
+          ready = true;
+          std::printf("ready\n");
+          std::fflush(stdout);
+        }
+        break;
+      case MappingNotify:
+        XRefreshKeyboardMapping(&e.xmapping);
+        break;
+      case KeyPress: {
+        char buf[16];
+        KeySym ks = NoSymbol;
+        const int n = XLookupString(&e.xkey, buf, sizeof buf, &ks, nullptr);
+        const char* name = XKeysymToString(ks);
+        std::printf("key %s ", name ? name : "NoSymbol");
+        if (n == 0) std::printf("-");
+        for (int i = 0; i < n; ++i) std::printf("%02x", static_cast<unsigned char>(buf[i]));
+        std::printf("\n");
+        std::fflush(stdout);
+        break;
+      }
+      case ButtonPress:
+        std::printf("button %u %d %d\n", e.xbutton.button, e.xbutton.x_root, e.xbutton.y_root);
+        std::fflush(stdout);
+        break;
+      default:
+        break;
+    }
+  }
+}
