@@ -1,0 +1,248 @@
+#include "control/entry_controller.h"
+
+#include "control/square_file.h"
+#include "joystick/clock.h"
+#include "joystick/joystick.h"
+#include "output/event_output.h"
+#include "recognition/canvas.h"
+#include "recognition/view.h"
+
+namespace tavrel {
+
+CEntryController* g_entryController = nullptr;
+std::uint32_t s_dwellStartTick = 0;
+
+const char* const CEntryController::kTraceCaption = "Trace Square";
+const char* const CEntryController::kTraceText =
+    "Slowly trace your square. After you do, do you want to keep it?\n"
+    "(You may want to move this window out of the way first.)";
+const FileChoice CEntryController::kSquareFileChoice{"square.txt", ".txt",
+                                                     "Square Files (*.txt)|*.txt|"};
+
+namespace {
+
+// The slot functions: plain functions that reach the controller through the
+// global pointer.
+template <void (CEntryController::*Handler)(std::int32_t, std::int32_t)>
+void Forward(std::int32_t x, std::int32_t y) {
+  if (g_entryController) (g_entryController->*Handler)(x, y);
+}
+
+}  // namespace
+
+CEntryController::CEntryController(View& view, Clock& clock, CEventOutput& output,
+                                   Prompts& prompts)
+    : m_view(view), m_clock(clock), m_output(output), m_prompts(prompts) {
+  CJoystick::GetDefaultRange(m_joystickRange);
+  m_dwellZone = CenteredRect(m_squareArea, 17);
+  m_mouseDeadZone = CenteredRect(m_mouseRange, 1);
+  g_entryController = this;
+}
+
+CEntryController::~CEntryController() {
+  if (g_entryController == this) g_entryController = nullptr;
+}
+
+void CEntryController::RegisterHandlers(CJoystick& joystick) {
+  joystick.SetHandler(Slot(JoystickEvent::Acquired), Forward<&CEntryController::OnJoystickAcquired>);
+  joystick.SetHandler(Slot(JoystickEvent::Sample), Forward<&CEntryController::OnJoystickSample>);
+  joystick.SetHandler(Slot(JoystickEvent::Move), Forward<&CEntryController::OnJoystickMove>);
+  joystick.SetHandler(Slot(JoystickEvent::SwitchDown), Forward<&CEntryController::OnSwitchDown>);
+  joystick.SetHandler(Slot(JoystickEvent::SwitchUp), Forward<&CEntryController::OnSwitchUp>);
+}
+
+Point CEntryController::ToSquare(std::int32_t x, std::int32_t y) const {
+  Point p{x, y};
+  MapPoint(p, m_joystickRange, m_squareArea);
+  return p;
+}
+
+bool CEntryController::SomethingInProgress() const {
+  return !m_square.StrokePoints().empty() || m_spacePending || m_backspacePending;
+}
+
+void CEntryController::OnJoystickAcquired(std::int32_t, std::int32_t) {
+  if (m_onAcquired) m_onAcquired(m_onAcquiredContext);
+}
+
+void CEntryController::OnJoystickMove(std::int32_t x, std::int32_t y) {
+  if (m_mouseMode) {
+    Point v{x, y};
+    MapPoint(v, m_joystickRange, m_mouseRange);
+    m_mouseVelocity = PtInRect(m_mouseDeadZone, v) ? Point{0, 0} : v;
+    return;
+  }
+  const Point p = ToSquare(x, y);
+  if (m_tracing) {
+    if (m_tracePoints->size() == m_tracePoints->capacity()) {
+      m_tracePoints->reserve(m_tracePoints->capacity() + kTraceBlock);
+    }
+    m_tracePoints->push_back(p);
+    m_view.DrawDot(p, kYellow);
+    return;
+  }
+  if (!m_square.StrokePoints().empty()) {
+    m_square.AddPoint(p, m_view);
+    return;
+  }
+  if (m_square.WhichCorner(p) != 0) {
+    m_square.AddPoint(p, m_view);
+    m_spacePending = 0;
+    m_backspacePending = 0;
+  } else if (m_square.InRightZone(p, kBandFraction)) {
+    // Right before left: the last band visited wins.
+    m_spacePending = 1;
+    m_backspacePending = 0;
+    m_view.DrawDot(p, kMagenta);
+  } else if (m_square.InLeftZone(p, kBandFraction)) {
+    m_backspacePending = 1;
+    m_spacePending = 0;
+    m_view.DrawDot(p, kMagenta);
+  } else {
+    return;
+  }
+  if (!m_startMarkerSent) {
+    m_output.SendCharacter(static_cast<signed char>(vk::kGestureStarted));
+    m_startMarkerSent = 1;
+  }
+}
+
+void CEntryController::OnJoystickSample(std::int32_t x, std::int32_t y) {
+  if (m_mouseMode) {
+    if (m_mouseVelocity.x != 0 || m_mouseVelocity.y != 0) {
+      m_output.MoveMouse(m_mouseVelocity.x, m_mouseVelocity.y);
+    }
+    return;
+  }
+  if (m_tracing || m_dwellTime == 0 || !SomethingInProgress()) return;
+  const Point p = ToSquare(x, y);
+  if (s_dwellStartTick != 0) {
+    if (!PtInRect(m_dwellZone, p)) {
+      s_dwellStartTick = 0;
+      return;
+    }
+    // Unsigned: the wrap of the tick count does no harm.
+    const std::uint32_t elapsed = m_clock.TickCount() - s_dwellStartTick;
+    if (elapsed > static_cast<std::uint32_t>(m_dwellTime)) {
+      s_dwellStartTick = 0;
+      CompleteStroke();
+    }
+    return;
+  }
+  if (PtInRect(m_dwellZone, p)) s_dwellStartTick = m_clock.TickCount();
+}
+
+void CEntryController::OnSwitchDown(std::int32_t, std::int32_t) {
+  if (m_mouseMode) m_output.PressLeftButton();
+}
+
+void CEntryController::OnSwitchUp(std::int32_t, std::int32_t) {
+  if (m_mouseMode) {
+    m_output.ReleaseLeftButton();
+    return;
+  }
+  if (m_tracing || m_dwellTime != 0 || !SomethingInProgress()) return;
+  CompleteStroke();
+}
+
+void CEntryController::CompleteStroke() {
+  if (!SomethingInProgress()) return;
+  m_output.SendKeyStroke(vk::kGestureEnded);
+  m_startMarkerSent = 0;
+  if (m_spacePending || m_backspacePending) {
+    m_output.SendCharacter(m_spacePending ? ' ' : '\b');
+    m_spacePending = 0;
+    m_backspacePending = 0;
+  } else {
+    m_output.SendCharacter(static_cast<signed char>(m_square.EndStroke()));
+  }
+  m_view.Invalidate();
+}
+
+bool CEntryController::TracedRect(Rect& out, std::string& why) const {
+  const Rect& a = m_squareArea;
+  Rect r{a.right, a.bottom, a.left, a.top};
+  bool haveX = false, haveY = false;
+  for (const Point& p : *m_tracePoints) {
+    // The axes count apart: an x inside the area counts whatever y is.
+    if (p.x >= a.left && p.x <= a.right) {
+      haveX = true;
+      if (p.x < r.left) r.left = p.x;
+      if (p.x > r.right) r.right = p.x;
+    }
+    if (p.y >= a.top && p.y <= a.bottom) {
+      haveY = true;
+      if (p.y < r.top) r.top = p.y;
+      if (p.y > r.bottom) r.bottom = p.y;
+    }
+  }
+  if (!haveX || !haveY) {
+    why = std::string("Nothing usable was traced: no traced point lay within the square area ") +
+          (!haveX && !haveY ? "at all" : !haveX ? "from left to right" : "from top to bottom") +
+          ". The square is unchanged.";
+    return false;
+  }
+  out = r;
+  return true;
+}
+
+void CEntryController::OnDefineSquare() {
+  // A second one (its accelerator works while the box is open) would pull
+  // the trace list from under the first.
+  if (!CanDefineSquare()) return;
+  m_tracePoints = std::make_unique<std::vector<Point>>();
+  m_tracing = 1;
+  for (;;) {
+    const Prompts::Answer answer = m_prompts.AskYesNoCancel(kTraceCaption, kTraceText);
+    if (answer == Prompts::Answer::No) {
+      std::vector<Point>().swap(*m_tracePoints);
+      m_view.Invalidate();
+      continue;
+    }
+    if (answer == Prompts::Answer::Yes) {
+      Rect traced;
+      std::string why;
+      if (TracedRect(traced, why)) {
+        m_square.SetSquareRect(traced);
+      } else {
+        m_prompts.ShowError(why);
+      }
+    }
+    break;
+  }
+  m_tracePoints.reset();
+  m_tracing = 0;
+  m_view.Invalidate();
+}
+
+bool CEntryController::OpenSquareFile(const std::string& path, std::string& error) {
+  SquareFileValues v;
+  if (!LoadSquareFile(path, v, error)) return false;
+  m_square.SetSquareRect(v.rect);
+  m_square.SetEntryRatio(v.entry);
+  m_square.SetArmedRatio(v.armed);
+  m_view.Invalidate();
+  return true;
+}
+
+bool CEntryController::SaveSquareFile(const std::string& path, std::string& error) const {
+  SquareFileValues v;
+  m_square.GetSquareRect(v.rect);
+  m_square.GetEntryRatio(v.entry);
+  m_square.GetArmedRatio(v.armed);
+  return tavrel::SaveSquareFile(path, v, error);
+}
+
+void CEntryController::OnFileSaveAs() {
+  std::string path, error;
+  if (!m_prompts.ChooseSaveFile(kSquareFileChoice, path)) return;
+  if (!SaveSquareFile(path, error)) m_prompts.ShowError(error);
+}
+
+void CEntryController::OnFileOpen() {
+  std::string path, error;
+  if (!m_prompts.ChooseOpenFile(kSquareFileChoice, path)) return;
+  if (!OpenSquareFile(path, error)) m_prompts.ShowError(error);
+}
+
+}  // namespace tavrel

@@ -1,0 +1,120 @@
+// The logic of the main window: joystick events become strokes, quick
+// gestures, dwell and switch completions, mouse motion and clicks, and the
+// tracing, saving and opening of the square. It reaches the world only
+// through its seams; the window owns it and implements them.
+//
+// Every handler looks at mouse mode first, then at tracing, and only then
+// does text entry. Nothing resets a gesture across a change of mode, dwell
+// or square.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "control/prompts.h"
+#include "recognition/geometry.h"
+#include "recognition/square.h"
+
+namespace tavrel {
+
+class CEventOutput;
+class CJoystick;
+class Clock;
+class View;
+
+class CEntryController {
+ public:
+  static constexpr double kBandFraction = 0.8;
+  static constexpr std::int32_t kDefaultDwellMs = 160;
+  static constexpr std::int32_t kMaxDwellMs = 2000;
+  static constexpr std::size_t kTraceBlock = 256;
+  static const char* const kTraceCaption;
+  static const char* const kTraceText;
+  static const FileChoice kSquareFileChoice;
+
+  CEntryController(View& view, Clock& clock, CEventOutput& output, Prompts& prompts);
+  ~CEntryController();
+  CEntryController(const CEntryController&) = delete;
+  CEntryController& operator=(const CEntryController&) = delete;
+
+  // Puts the slot functions into slots 0, 3, 4, 5 and 6, in that order.
+  void RegisterHandlers(CJoystick& joystick);
+
+  // Joystick events: positions in hundredths of a volt.
+  void OnJoystickAcquired(std::int32_t x, std::int32_t y);
+  void OnJoystickMove(std::int32_t x, std::int32_t y);
+  void OnJoystickSample(std::int32_t x, std::int32_t y);
+  void OnSwitchDown(std::int32_t x, std::int32_t y);
+  void OnSwitchUp(std::int32_t x, std::int32_t y);
+  void CompleteStroke();
+
+  // Commands.
+  void OnDefineSquare();
+  void OnFileSaveAs();
+  void OnFileOpen();
+  // Define Square is refused in mouse mode and while it already runs.
+  bool CanDefineSquare() const { return !m_mouseMode && !m_tracing; }
+  // Open and Save As without their dialogs. False, with `error` naming the
+  // file and what went wrong, changes nothing.
+  bool OpenSquareFile(const std::string& path, std::string& error);
+  bool SaveSquareFile(const std::string& path, std::string& error) const;
+
+  // Settings.
+  void SetMouseMode(bool on) { m_mouseMode = on ? 1 : 0; }
+  bool IsMouseMode() const { return m_mouseMode != 0; }
+  void SetDwellTime(std::int32_t ms) { m_dwellTime = ms; }
+  std::int32_t DwellTime() const { return m_dwellTime; }
+  // Tells the window when the poller has settled (its wait box goes).
+  void SetAcquiredHandler(void (*handler)(void* context), void* context) {
+    m_onAcquired = handler;
+    m_onAcquiredContext = context;
+  }
+
+  // For drawing and tests.
+  const CSquare& Square() const { return m_square; }
+  const Rect& SquareArea() const { return m_squareArea; }
+  const Rect& DwellZone() const { return m_dwellZone; }
+  bool IsTracing() const { return m_tracing != 0; }
+  bool SomethingInProgress() const;
+  Point MouseVelocity() const { return m_mouseVelocity; }
+  bool StartMarkerSent() const { return m_startMarkerSent != 0; }
+  bool SpacePending() const { return m_spacePending != 0; }
+  bool BackspacePending() const { return m_backspacePending != 0; }
+
+ private:
+  Point ToSquare(std::int32_t x, std::int32_t y) const;
+  // The bounding box of the traced points within the square area; false
+  // when an axis has no usable point.
+  bool TracedRect(Rect& out, std::string& why) const;
+
+  View& m_view;
+  Clock& m_clock;
+  CEventOutput& m_output;
+  Prompts& m_prompts;
+
+  Rect m_joystickRange;
+  Rect m_squareArea{15, 15, 315, 315};
+  Rect m_dwellZone;
+  Rect m_mouseRange{-4, -4, 4, 4};
+  Rect m_mouseDeadZone;
+  Point m_mouseVelocity{0, 0};
+  CSquare m_square{m_squareArea};
+  std::unique_ptr<std::vector<Point>> m_tracePoints;  // exactly while tracing
+  std::int32_t m_tracing = 0;
+  std::int32_t m_mouseMode = 0;
+  std::int32_t m_spacePending = 0;
+  std::int32_t m_backspacePending = 0;
+  std::int32_t m_startMarkerSent = 0;
+  std::int32_t m_dwellTime = kDefaultDwellMs;
+  void (*m_onAcquired)(void*) = nullptr;
+  void* m_onAcquiredContext = nullptr;
+};
+
+// The single controller, which the poller's slot functions reach.
+extern CEntryController* g_entryController;
+// The tick at which the point entered the centre box; 0: no dwell timed.
+extern std::uint32_t s_dwellStartTick;
+
+}  // namespace tavrel

@@ -1,0 +1,31 @@
+// The modal questions the controller asks. The window implements them with
+// real dialogs whose nested loops keep the poller ticking, so joystick
+// events arrive while a question is open.
+#pragma once
+
+#include <string>
+
+namespace tavrel {
+
+struct FileChoice {
+  std::string initialName;  // "square.txt"
+  std::string defaultExtension;  // ".txt"
+  std::string filter;  // "Square Files (*.txt)|*.txt|"
+};
+
+class Prompts {
+ public:
+  enum class Answer { Yes, No, Cancel };
+  virtual ~Prompts() = default;
+
+  // A Yes/No/Cancel box with the information icon.
+  virtual Answer AskYesNoCancel(const std::string& caption, const std::string& text) = 0;
+  // False when the user cancels. Save asks before overwriting an existing
+  // file and refuses a read-only one.
+  virtual bool ChooseSaveFile(const FileChoice& choice, std::string& path) = 0;
+  virtual bool ChooseOpenFile(const FileChoice& choice, std::string& path) = 0;
+  // One message about something that failed, saying what and why.
+  virtual void ShowError(const std::string& message) = 0;
+};
+
+}  // namespace tavrel

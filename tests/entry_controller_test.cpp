@@ -1,0 +1,406 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "control/entry_controller.h"
+#include "joystick/clock.h"
+#include "output/event_output.h"
+#include "output/sinks/print/print_sink.h"
+#include "tests/fakes/fake_prompts.h"
+#include "tests/fakes/recording_view.h"
+
+namespace tavrel {
+namespace {
+
+using Lines = std::vector<std::string>;
+using Answer = Prompts::Answer;
+
+// Raw positions (hundredths of a volt) and where they land on the square
+// area (15, 15, 315, 315).
+constexpr Point kRest{296, 279};   // (165, 165): the centre box
+constexpr Point kTL{140, 435};     // (32, 32)
+constexpr Point kTR{452, 435};     // (297, 32)
+constexpr Point kBR{452, 123};     // (297, 297)
+constexpr Point kBL{140, 123};     // (32, 297)
+constexpr Point kRight{431, 279};  // (280, 165): the right band
+constexpr Point kLeft{161, 279};   // (49, 165): the left band
+constexpr Point kTopMiddle{296, 435};  // (165, 32): no corner, no band
+
+// A raw position that maps exactly onto the screen point s.
+Point RawFor(Point s) {
+  const Rect range{120, 455, 472, 103}, area{15, 15, 315, 315};
+  Point raw{};
+  for (int x = -2000; x <= 2000; ++x) {
+    Point p{x, 279};
+    MapPoint(p, range, area);
+    if (p.x == s.x) {
+      raw.x = x;
+      break;
+    }
+  }
+  for (int y = -2000; y <= 2000; ++y) {
+    Point p{296, y};
+    MapPoint(p, range, area);
+    if (p.y == s.y) {
+      raw.y = y;
+      break;
+    }
+  }
+  return raw;
+}
+
+class Controller : public ::testing::Test {
+ protected:
+  void SetUp() override { s_dwellStartTick = 0; }
+
+  void Move(Point raw) { c.OnJoystickMove(raw.x, raw.y); }
+  void Sample(Point raw) { c.OnJoystickSample(raw.x, raw.y); }
+  void At(std::uint32_t ms) { clock.Set(ms); }
+  // Rests in the centre box from `from` until the dwell has surely passed.
+  void Dwell(std::uint32_t from) {
+    for (std::uint32_t t = from; t <= from + 200; t += 5) {
+      At(t);
+      Sample(kRest);
+    }
+  }
+  Lines Printed() {
+    Lines lines;
+    std::istringstream in(printed.str());
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    printed.str("");
+    return lines;
+  }
+  static Lines Keys(std::uint32_t t, std::initializer_list<const char*> codes) {
+    Lines out;
+    for (const char* code : codes) {
+      out.push_back(std::to_string(t) + " key down " + code);
+      out.push_back(std::to_string(t) + " key up " + code);
+    }
+    return out;
+  }
+  static Lines Concat(std::initializer_list<Lines> parts) {
+    Lines out;
+    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+  }
+
+  testing::RecordingView view;
+  ManualClock clock{10000};
+  std::ostringstream printed;
+  PrintSink sink{printed, [this] { return clock.TickCount(); }};
+  CEventOutput output{sink};
+  testing::FakePrompts prompts;
+  CEntryController c{view, clock, output, prompts};
+};
+
+TEST_F(Controller, StartsWithTheWindowsGeometry) {
+  EXPECT_EQ(c.SquareArea(), (Rect{15, 15, 315, 315}));
+  EXPECT_EQ(c.DwellZone(), (Rect{148, 148, 182, 182}));
+  EXPECT_EQ(c.DwellTime(), 160);
+  EXPECT_FALSE(c.IsMouseMode());
+  EXPECT_EQ(g_entryController, &c);
+}
+
+TEST_F(Controller, StrokeStartsAtItsFirstCornerAndEndsAfterTheDwell) {
+  Move(kRest);  // no gesture: the centre box changes nothing
+  Sample(kRest);
+  EXPECT_TRUE(Printed().empty());
+  Move(kTL);
+  EXPECT_EQ(Printed(), Keys(10000, {"0x0001"}));
+  EXPECT_EQ(view.invalidates, 1);  // the corners arm
+  At(10050);
+  Move(kTR);
+  Move(kBR);
+  Move(kRest);
+  At(20000);
+  Sample(kRest);  // enters the box: the dwell starts
+  At(20160);
+  Sample(kRest);  // exactly 160 ms: not yet
+  EXPECT_TRUE(Printed().empty());
+  At(20161);
+  Sample(kRest);
+  EXPECT_EQ(Printed(), Keys(20161, {"0x0004", "0x0054"}));  // t
+  EXPECT_EQ(view.invalidates, 2);
+  EXPECT_FALSE(c.SomethingInProgress());
+  EXPECT_FALSE(c.StartMarkerSent());
+}
+
+TEST_F(Controller, LeavingTheBoxCancelsTheDwellAndReenteringRestartsIt) {
+  Move(kBR);
+  Printed();
+  At(1000);
+  Sample(kRest);
+  At(1100);
+  Sample(kTopMiddle);  // out of the box: cancelled
+  At(1150);
+  Sample(kRest);  // the timer starts again here
+  At(1300);
+  Sample(kRest);
+  EXPECT_TRUE(Printed().empty());
+  At(1311);
+  Sample(kRest);
+  EXPECT_EQ(Printed(), Keys(1311, {"0x0004", "0x006E"}));  // full stop
+}
+
+TEST_F(Controller, DwellTimerWrapsWithTheTickCount) {
+  Move(kBR);
+  Printed();
+  At(UINT32_MAX - 100);
+  Sample(kRest);
+  At(60);  // 161 ms later, across the wrap
+  Sample(kRest);
+  EXPECT_EQ(Printed(), Keys(60, {"0x0004", "0x006E"}));
+}
+
+TEST_F(Controller, NothingInProgressSendsNoKeyAtAll) {
+  Dwell(1000);
+  c.SetDwellTime(0);
+  c.OnSwitchUp(0, 0);
+  c.CompleteStroke();
+  EXPECT_TRUE(Printed().empty());
+  EXPECT_EQ(view.invalidates, 0);
+}
+
+TEST_F(Controller, QuickBandsGiveSpaceAndBackspaceAndTheLastBandWins) {
+  struct Row {
+    std::vector<Point> moves;
+    const char* key;
+  } rows[] = {
+      {{kRight}, "0x0020"},
+      {{kLeft}, "0x0008"},
+      {{kRight, kLeft}, "0x0008"},
+      {{kLeft, kRight}, "0x0020"},
+      {{kRight, kRest, kTopMiddle}, "0x0020"},  // neither band nor corner: no change
+      {{kLeft, kTL}, "0x0049"},                 // a corner turns it into a stroke: i
+  };
+  for (const Row& r : rows) {
+    s_dwellStartTick = 0;
+    At(5000);
+    for (const Point& p : r.moves) Move(p);
+    if (r.moves.back() == kTL) Move(kBL);
+    Dwell(6000);
+    EXPECT_EQ(Printed(), Concat({Keys(5000, {"0x0001"}), Keys(6165, {"0x0004", r.key})}))
+        << r.key;
+  }
+  // One magenta dot per band move.
+  int magenta = 0;
+  for (const auto& d : view.dots) magenta += d.colour == kMagenta;
+  EXPECT_EQ(magenta, 1 + 1 + 2 + 2 + 1 + 1);
+}
+
+TEST_F(Controller, StrokeInProgressTakesEveryMoveWhereverItLies) {
+  Move(kTL);
+  Move(kRight);  // a band, but the stroke is in progress: a stroke point
+  Move(kRest);
+  Move(kLeft);
+  EXPECT_EQ(c.Square().StrokePoints().size(), 4u);
+  EXPECT_FALSE(c.SpacePending());
+  EXPECT_FALSE(c.BackspacePending());
+  Move(kBL);
+  Dwell(2000);
+  EXPECT_EQ(Printed(), Concat({Keys(10000, {"0x0001"}), Keys(2165, {"0x0004", "0x0049"})}));
+}
+
+TEST_F(Controller, StrokeWithoutCharacterEndsWithTheNoCharacterMarker) {
+  Move(kTR);  // TR alone is no key
+  Dwell(3000);
+  EXPECT_EQ(Printed(), Concat({Keys(10000, {"0x0001"}), Keys(3165, {"0x0004", "0x0005"})}));
+}
+
+TEST_F(Controller, CapitalThroughAFinalTopLeft) {
+  for (Point p : {kTL, kTR, kBR, kTL}) Move(p);
+  Dwell(3000);
+  EXPECT_EQ(Printed(), Concat({Keys(10000, {"0x0001"}),
+                               Keys(3165, {"0x0004"}),
+                               {"3165 key down 0x0010", "3165 key down 0x0054", "3165 key up 0x0054",
+                                "3165 key up 0x0010"}}));
+}
+
+TEST_F(Controller, WithDwellOffTheSwitchReleaseEndsTheGesture) {
+  c.SetDwellTime(0);
+  Move(kBR);
+  Dwell(1000);  // samples never end it
+  c.OnSwitchDown(kRest.x, kRest.y);
+  EXPECT_EQ(Printed(), Keys(10000, {"0x0001"}));
+  At(2000);
+  c.OnSwitchUp(kRest.x, kRest.y);
+  EXPECT_EQ(Printed(), Keys(2000, {"0x0004", "0x006E"}));
+
+  c.SetDwellTime(160);  // with dwell on, the release does nothing
+  Move(kBR);
+  Printed();
+  c.OnSwitchUp(0, 0);
+  EXPECT_TRUE(Printed().empty());
+  EXPECT_TRUE(c.SomethingInProgress());
+}
+
+TEST_F(Controller, MouseVelocityStepsOf44RawUnitsWithADeadZone) {
+  c.SetMouseMode(true);
+  struct Row {
+    Point raw;
+    Point velocity;
+  } rows[] = {
+      {{77, 279}, {-4, 0}},  {{163, 279}, {-4, 0}}, {{164, 279}, {-3, 0}}, {{207, 279}, {-3, 0}},
+      {{208, 279}, {-2, 0}}, {{251, 279}, {-2, 0}}, {{252, 279}, {0, 0}},  {{339, 279}, {0, 0}},
+      {{340, 279}, {1, 0}},  {{383, 279}, {1, 0}},  {{384, 279}, {2, 0}},  {{427, 279}, {2, 0}},
+      {{428, 279}, {3, 0}},  {{471, 279}, {3, 0}},  {{472, 279}, {4, 0}},  {{515, 279}, {4, 0}},
+      {{76, 279}, {-5, 0}},  {{600, 279}, {6, 0}},  // unclamped
+      {{296, 236}, {0, 0}},  {{296, 323}, {0, 0}},  {{296, 235}, {0, 1}},  {{296, 192}, {0, 1}},
+      {{296, 324}, {0, -2}}, {{296, 367}, {0, -2}},
+      {{428, 300}, {3, -1}},  // only one component in the dead zone: it moves
+      {{252, 279}, {0, 0}},   // (-1, 0): both in it
+      {kRest, {0, 0}},
+  };
+  for (const Row& r : rows) {
+    Move(r.raw);
+    EXPECT_EQ(c.MouseVelocity(), r.velocity) << r.raw.x << "," << r.raw.y;
+  }
+  EXPECT_TRUE(Printed().empty());  // moves only set the velocity
+  EXPECT_TRUE(view.dots.empty());
+}
+
+TEST_F(Controller, MouseModeMovesEverySampleAndTheSwitchIsTheLeftButton) {
+  c.SetMouseMode(true);
+  Sample(kRest);  // velocity (0, 0): nothing
+  Move({340, 279});
+  At(100);
+  Sample({9999, 9999});  // the sample's own position plays no part
+  At(105);
+  c.OnSwitchDown(0, 0);
+  Sample(kRest);  // the joystick rests near the last move: the velocity stays
+  At(110);
+  c.OnSwitchUp(0, 0);
+  EXPECT_EQ(Printed(), (Lines{"100 mouse move 1 0", "105 mouse left down", "105 mouse move 1 0",
+                              "110 mouse left up"}));
+}
+
+TEST_F(Controller, ModeChangesKeepTheGestureAndTheVelocity) {
+  Move(kTL);  // a stroke begins
+  c.SetMouseMode(true);
+  Move({472, 279});  // velocity (4, 0)
+  c.OnSwitchDown(0, 0);
+  c.SetMouseMode(false);  // the release now goes to text entry
+  c.OnSwitchUp(0, 0);
+  EXPECT_EQ(c.Square().StrokePoints().size(), 1u);
+  EXPECT_EQ(c.Square().Corner(0).IsArmed(), 1);
+  Move(kBL);
+  Dwell(500);
+  c.SetMouseMode(true);
+  At(900);
+  Sample(kRest);
+  EXPECT_EQ(Printed(), Concat({Keys(10000, {"0x0001"}), {"10000 mouse left down"},
+                               Keys(665, {"0x0004", "0x0049"}), {"900 mouse move 4 0"}}));
+}
+
+TEST_F(Controller, TracingYesFitsTheSquareToTheTracedPoints) {
+  prompts.answers = {Answer::Yes};
+  prompts.whileOpen = [&](int) {
+    for (Point s : {Point{20, 30}, Point{300, 40}, Point{290, 310}, Point{25, 295}}) Move(RawFor(s));
+    // Samples and releases do nothing while tracing.
+    c.SetDwellTime(0);
+    c.OnSwitchUp(0, 0);
+    c.SetDwellTime(160);
+    Dwell(100);
+  };
+  Move(kTL);  // a stroke in progress survives
+  Printed();
+  const int before = view.invalidates;
+  c.OnDefineSquare();
+  Rect r;
+  c.Square().GetSquareRect(r);
+  EXPECT_EQ(r, (Rect{20, 30, 300, 310}));
+  EXPECT_EQ(prompts.asked, Lines{std::string("Trace Square|") + CEntryController::kTraceText});
+  EXPECT_FALSE(c.IsTracing());
+  EXPECT_EQ(view.invalidates, before + 1);
+  EXPECT_TRUE(Printed().empty());
+  ASSERT_EQ(view.dots.size(), 1u + 4u);  // the stroke's red dot, then the yellow trace
+  EXPECT_EQ(view.dots[1], (testing::RecordingView::Dot{{20, 30}, kYellow}));
+  EXPECT_EQ(c.Square().StrokePoints().size(), 1u);
+  Move(kBL);
+  Dwell(1000);
+  EXPECT_EQ(Printed(), Keys(1165, {"0x0004", "0x0049"}));
+}
+
+TEST_F(Controller, TracedAxesCountApartAndIncludeTheAreasEdges) {
+  struct Row {
+    std::vector<Point> traced;
+    Rect square;
+  } rows[] = {
+      {{{400, 100}, {100, 200}}, {100, 100, 100, 200}},  // 400 is beyond the right edge
+      {{{15, 315}, {200, 20}}, {15, 20, 200, 315}},
+      {{{50, 60}}, {50, 60, 50, 60}},
+  };
+  for (const Row& r : rows) {
+    CEntryController fresh(view, clock, output, prompts);
+    prompts.asked.clear();
+    prompts.answers = {Answer::Yes};
+    prompts.whileOpen = [&](int) {
+      for (Point s : r.traced) fresh.OnJoystickMove(RawFor(s).x, RawFor(s).y);
+    };
+    fresh.OnDefineSquare();
+    Rect got;
+    fresh.Square().GetSquareRect(got);
+    EXPECT_EQ(got, r.square);
+  }
+}
+
+TEST_F(Controller, TracingNoStartsAgainAndCancelKeepsTheSquare) {
+  prompts.answers = {Answer::No, Answer::No, Answer::Cancel};
+  prompts.whileOpen = [&](int n) { Move(RawFor(n == 0 ? Point{20, 20} : Point{200, 200})); };
+  c.OnDefineSquare();
+  EXPECT_EQ(prompts.asked.size(), 3u);
+  Rect r;
+  c.Square().GetSquareRect(r);
+  EXPECT_EQ(r, (Rect{15, 15, 315, 315}));
+  EXPECT_EQ(view.invalidates, 3);  // each No, and the end
+
+  // Points traced before a No play no part in a later Yes.
+  prompts.asked.clear();
+  prompts.answers = {Answer::No, Answer::Yes};
+  c.OnDefineSquare();
+  c.Square().GetSquareRect(r);
+  EXPECT_EQ(r, (Rect{200, 200, 200, 200}));
+}
+
+TEST_F(Controller, TracingYesWithNothingUsableKeepsTheSquareAndSaysSo) {
+  prompts.answers = {Answer::Yes};
+  c.OnDefineSquare();
+  Rect r;
+  c.Square().GetSquareRect(r);
+  EXPECT_EQ(r, (Rect{15, 15, 315, 315}));
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_NE(prompts.errors[0].find("Nothing usable was traced"), std::string::npos);
+
+  prompts.errors.clear();
+  prompts.asked.clear();
+  prompts.whileOpen = [&](int) { Move(RawFor({400, 100})); };  // no usable x
+  c.OnDefineSquare();
+  c.Square().GetSquareRect(r);
+  EXPECT_EQ(r, (Rect{15, 15, 315, 315}));
+  EXPECT_EQ(prompts.errors.size(), 1u);
+}
+
+TEST_F(Controller, DefineSquareIsRefusedWhileItRunsAndInMouseMode) {
+  prompts.answers = {Answer::Yes};
+  prompts.whileOpen = [&](int n) {
+    if (n > 0) return;
+    Move(RawFor({20, 20}));
+    c.OnDefineSquare();  // the accelerator, pressed while the box is open
+    Move(RawFor({300, 300}));
+  };
+  c.OnDefineSquare();
+  EXPECT_EQ(prompts.asked.size(), 1u);
+  Rect r;
+  c.Square().GetSquareRect(r);
+  EXPECT_EQ(r, (Rect{20, 20, 300, 300}));
+
+  c.SetMouseMode(true);
+  EXPECT_FALSE(c.CanDefineSquare());
+  c.OnDefineSquare();
+  EXPECT_EQ(prompts.asked.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tavrel
