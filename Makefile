@@ -1,12 +1,17 @@
 # `make test`: install what is missing, build, and run every test, then the
 # whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# `make run`: install, build, and run the headless demo.
 JOBS ?= $(shell nproc)
 
-.PHONY: test deps build build-sanitize bench clean
+.PHONY: test run deps build build-sanitize bench clean
 
 test: deps build build-sanitize
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+
+# The demo: types a sentence from a recorded trace, without a window.
+run: deps build
+	./build/app/tavrel --headless --source replay:examples/demo.trace --output text
 
 deps:
 	./scripts/install-deps.sh
@@ -22,6 +27,7 @@ build-sanitize:
 bench: deps build
 	./build/bench/stroke_bench
 	./build/bench/poller_bench
+	./build/bench/headless_bench
 	./scripts/with-xvfb.sh ./build/bench/xtest_latency 500
 
 clean:

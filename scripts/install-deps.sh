@@ -7,7 +7,11 @@ packages=(
   cmake g++ make ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libx11-dev libxtst-dev xvfb
+  locales
 )
+
+# The square-file tests check that a comma locale never reaches the file.
+test_locale=de_DE.UTF-8
 
 missing=()
 for p in "${packages[@]}"; do
@@ -15,20 +19,29 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+need_locale=0
+locale -a 2>/dev/null | grep -qix 'de_DE.utf8' || need_locale=1
+[ ${#missing[@]} -eq 0 ] && [ $need_locale -eq 0 ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
   as_root=(sudo)
 else
-  echo "install-deps: missing packages: ${missing[*]}" >&2
-  echo "install-deps: run this script as root or with sudo, or install them with:" >&2
-  echo "  apt-get install ${missing[*]}" >&2
+  echo "install-deps: some build or test dependencies are missing, and this script can" >&2
+  echo "install them only as root or through sudo. As root, run:" >&2
+  if [ ${#missing[@]} -gt 0 ]; then echo "  apt-get install ${missing[*]}" >&2; fi
+  if [ $need_locale -eq 1 ]; then echo "  localedef -i de_DE -f UTF-8 $test_locale" >&2; fi
   exit 1
 fi
 
-echo "install-deps: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -q
-"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get update -q
+  "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+if [ $need_locale -eq 1 ]; then
+  echo "install-deps: generating the $test_locale locale"
+  "${as_root[@]}" localedef -i de_DE -f UTF-8 "$test_locale"
+fi

@@ -1,0 +1,154 @@
+#include "app/headless.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "control/entry_controller.h"
+#include "joystick/clock.h"
+#include "joystick/drivers/replay/replay_driver.h"
+#include "joystick/drivers/sdl/sdl_driver.h"
+#include "joystick/joystick.h"
+#include "joystick/loop_timer_host.h"
+#include "output/event_output.h"
+#include "output/sinks/print/print_sink.h"
+#include "output/sinks/text/text_sink.h"
+#include "output/sinks/uinput/uinput_sink.h"
+#include "output/sinks/xtest/xtest_sink.h"
+#include "recognition/view.h"
+
+namespace tavrel {
+namespace {
+
+volatile std::sig_atomic_t g_stopRequested = 0;
+void RequestStop(int) { g_stopRequested = 1; }
+
+class NoView : public View {
+ public:
+  void DrawDot(Point, Rgb) override {}
+  void Invalidate() override {}
+};
+
+class NoSink : public InputSink {
+ public:
+  void Send(const InputRecord&) override {}
+};
+
+// Without a window there is no one to ask: Define Square never runs, and
+// messages go to standard error.
+class ConsolePrompts : public Prompts {
+ public:
+  explicit ConsolePrompts(std::ostream& err) : m_err(err) {}
+  Answer AskYesNoCancel(const std::string&, const std::string&) override { return Answer::Cancel; }
+  bool ChooseSaveFile(const FileChoice&, std::string&) override { return false; }
+  bool ChooseOpenFile(const FileChoice&, std::string&) override { return false; }
+  void ShowError(const std::string& message) override { m_err << "tavrel: " << message << "\n"; }
+
+ private:
+  std::ostream& m_err;
+};
+
+}  // namespace
+
+int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
+  const bool simulated = o.source == Options::Source::Replay;
+  ManualClock simulatedClock(0);
+  SteadyClock steadyClock;
+  Clock& clock = simulated ? static_cast<Clock&>(simulatedClock) : steadyClock;
+  std::uint32_t origin = clock.TickCount();
+
+  std::unique_ptr<AcquisitionDriver> driver;
+  std::uint32_t lastTraceMs = 0;
+  if (simulated) {
+    Trace trace;
+    std::vector<std::string> errors;
+    if (!LoadTrace(o.tracePath, trace, errors)) {
+      for (const std::string& e : errors) err << e << "\n";
+      return 1;
+    }
+    auto replay = std::make_unique<ReplayDriver>(std::move(trace), clock, origin, err);
+    lastTraceMs = replay->LastTimeMs();
+    driver = std::move(replay);
+  } else {
+    driver = std::make_unique<SdlJoystickDriver>(o.joystickIndex, err);
+  }
+
+  std::unique_ptr<InputSink> sink;
+  TextSink* text = nullptr;
+  std::string error;
+  Options::Output output = o.output;
+  if (output == Options::Output::Auto) {
+    const char* display = std::getenv("DISPLAY");
+    output = display && *display ? Options::Output::XTest : Options::Output::Uinput;
+  }
+  switch (output) {
+    case Options::Output::XTest:
+      sink = XTestSink::Open(nullptr, error);
+      break;
+    case Options::Output::Uinput:
+      sink = UinputSink::Open(error);
+      break;
+    case Options::Output::Print:
+      sink = std::make_unique<PrintSink>(out, [&clock, &origin] { return clock.TickCount() - origin; });
+      break;
+    case Options::Output::Text: {
+      auto t = std::make_unique<TextSink>();
+      text = t.get();
+      sink = std::move(t);
+      break;
+    }
+    case Options::Output::None:
+    case Options::Output::Auto:
+      sink = std::make_unique<NoSink>();
+      break;
+  }
+  if (!sink) {
+    err << "tavrel: " << error << "\n";
+    return 1;
+  }
+
+  NoView view;
+  ConsolePrompts prompts(err);
+  CEventOutput events(*sink);
+  CEntryController controller(view, clock, events, prompts);
+  controller.SetMouseMode(o.mouseMode);
+  controller.SetDwellTime(o.dwellMs);
+  if (!o.squarePath.empty() && !controller.OpenSquareFile(o.squarePath, error)) {
+    err << "tavrel: " << error << "\n";
+    return 1;
+  }
+
+  // The host outlives the poller, whose destructor stops its timer there.
+  std::unique_ptr<LoopTimerHost> host = simulated ? std::make_unique<LoopTimerHost>(simulatedClock)
+                                                  : std::make_unique<LoopTimerHost>();
+  s_lastMovePoint = {0, 0};
+  s_dwellStartTick = 0;
+  CJoystick joystick(*driver, clock);
+  controller.RegisterHandlers(joystick);
+  origin = clock.TickCount();
+  if (!joystick.Start(*host)) {
+    err << "tavrel: the poll timer could not be started\n";
+    return 1;
+  }
+
+  g_stopRequested = 0;
+  auto* oldInt = std::signal(SIGINT, RequestStop);
+  auto* oldTerm = std::signal(SIGTERM, RequestStop);
+  if (simulated) {
+    // Until the first tick later than the trace's last line.
+    host->Run([&] { return clock.TickCount() - origin <= lastTraceMs; });
+  } else {
+    host->Run([] { return g_stopRequested == 0; });
+  }
+  std::signal(SIGINT, oldInt);
+  std::signal(SIGTERM, oldTerm);
+
+  // What was typed is not lost, even when the joystick failed.
+  if (text) out << text->Text() << "\n" << std::flush;
+  return joystick.IsPolling() ? 0 : 1;
+}
+
+}  // namespace tavrel

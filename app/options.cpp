@@ -1,0 +1,174 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace tavrel {
+namespace {
+
+bool ParseWhole(std::string_view s, long long lo, long long hi, long long& out) {
+  if (s.empty()) return false;
+  const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && ptr == s.data() + s.size() && out >= lo && out <= hi;
+}
+
+bool ParseSource(std::string_view v, Options& o, std::string& error) {
+  if (v == "auto") {
+    o.source = Options::Source::Auto;
+    return true;
+  }
+  if (v == "joystick") {
+    o.source = Options::Source::Joystick;
+    o.joystickIndex = 0;
+    return true;
+  }
+  if (v.starts_with("joystick:")) {
+    long long n = 0;
+    if (!ParseWhole(v.substr(9), 0, 1000, n)) {
+      error = "--source joystick:N takes the number of a joystick from 0 (the first), not '" +
+              std::string(v.substr(9)) + "'";
+      return false;
+    }
+    o.source = Options::Source::Joystick;
+    o.joystickIndex = static_cast<int>(n);
+    return true;
+  }
+  if (v.starts_with("replay:")) {
+    if (v.size() == 7) {
+      error = "--source replay:FILE needs the trace file's name";
+      return false;
+    }
+    o.source = Options::Source::Replay;
+    o.tracePath = std::string(v.substr(7));
+    return true;
+  }
+  error = "--source takes auto, joystick[:N] or replay:FILE, not '" + std::string(v) + "'";
+  return false;
+}
+
+bool ParseOutput(std::string_view v, Options& o, std::string& error) {
+  struct Name {
+    std::string_view name;
+    Options::Output output;
+  } names[] = {{"auto", Options::Output::Auto},   {"xtest", Options::Output::XTest},
+               {"uinput", Options::Output::Uinput}, {"print", Options::Output::Print},
+               {"text", Options::Output::Text},   {"none", Options::Output::None}};
+  for (const Name& n : names) {
+    if (v == n.name) {
+      o.output = n.output;
+      return true;
+    }
+  }
+  error = "--output takes auto, xtest, uinput, print, text or none, not '" + std::string(v) + "'";
+  return false;
+}
+
+}  // namespace
+
+bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& error) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    std::string_view value;
+    bool inlineValue = false;
+    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      inlineValue = true;
+    }
+    const auto takesValue = [&](std::string_view name) {
+      if (arg != name) return false;
+      if (!inlineValue) {
+        if (i + 1 >= argc) return true;  // reported below
+        value = argv[++i];
+      }
+      return true;
+    };
+    const auto needsValue = [&] {
+      if (!inlineValue && value.data() == nullptr) {
+        error = std::string(arg) + " needs a value (see --help)";
+        return true;
+      }
+      return false;
+    };
+    if (arg == "--headless" || arg == "--help" || arg == "-h" || arg == "--version") {
+      if (inlineValue) {
+        error = std::string(arg) + " takes no value";
+        return false;
+      }
+      if (arg == "--headless") o.headless = true;
+      if (arg == "--help" || arg == "-h") o.help = true;
+      if (arg == "--version") o.version = true;
+    } else if (takesValue("--source")) {
+      if (needsValue() || !ParseSource(value, o, error)) return false;
+    } else if (takesValue("--output")) {
+      if (needsValue() || !ParseOutput(value, o, error)) return false;
+    } else if (takesValue("--mode")) {
+      if (needsValue()) return false;
+      if (value != "text" && value != "mouse") {
+        error = "--mode takes text or mouse, not '" + std::string(value) + "'";
+        return false;
+      }
+      o.mouseMode = value == "mouse";
+    } else if (takesValue("--dwell")) {
+      if (needsValue()) return false;
+      long long ms = 0;
+      if (!ParseWhole(value, 0, 2000, ms)) {
+        error = "--dwell takes 0 (the switch ends gestures) or a whole number of milliseconds "
+                "from 1 to 2000, not '" + std::string(value) + "'";
+        return false;
+      }
+      o.dwellMs = static_cast<std::int32_t>(ms);
+    } else if (takesValue("--square")) {
+      if (needsValue()) return false;
+      if (value.empty()) {
+        error = "--square needs the square file's name";
+        return false;
+      }
+      o.squarePath = std::string(value);
+    } else {
+      error = "unknown option '" + std::string(argv[i]) + "' (see --help)";
+      return false;
+    }
+    value = {};
+  }
+  out = o;
+  return true;
+}
+
+std::string HelpText() {
+  return "Usage: tavrel [OPTION]...\n"
+         "Type into any application, and drive the mouse pointer, with a joystick: move it\n"
+         "through the corners of the on-screen square, and the order of the corners picks\n"
+         "a character.\n"
+         "\n"
+         "  --source SOURCE   where the joystick comes from (default: auto)\n"
+         "                      auto            the first joystick SDL sees\n"
+         "                      joystick[:N]    joystick number N as SDL counts them, from 0\n"
+         "                      replay:FILE     a recorded trace file, on simulated time\n"
+         "  --output SINK     where the keys and mouse actions go (default: auto)\n"
+         "                      auto    xtest when an X display is reachable, else uinput\n"
+         "                      xtest   the focused X11 application, any keyboard layout\n"
+         "                      uinput  a virtual keyboard and mouse (Wayland, console);\n"
+         "                              its key codes assume a US keyboard layout\n"
+         "                      print   one line per key or mouse event on standard output\n"
+         "                      text    at exit, the typed text on standard output,\n"
+         "                              followed by a line feed\n"
+         "                      none    nowhere\n"
+         "  --headless        no window: the joystick drives text entry directly\n"
+         "  --mode MODE       start in text or mouse mode (default: text)\n"
+         "  --dwell MS        how long the point rests in the centre box to end a gesture:\n"
+         "                    1 to 2000 ms, or 0 to end gestures by releasing the switch\n"
+         "                    (default: 160)\n"
+         "  --square FILE     open this square file at start (default: none)\n"
+         "  --help            show this help and exit\n"
+         "  --version         show the version and exit\n"
+         "\n"
+         "Exit status: 0 when all went well, 1 when something failed at run time (a file that\n"
+         "cannot be read, no joystick, no display, no access to /dev/uinput), 2 for a usage\n"
+         "error.\n";
+}
+
+std::string VersionText() { return "tavrel 0.1.0\n"; }
+
+}  // namespace tavrel

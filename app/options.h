@@ -1,0 +1,31 @@
+// The command line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tavrel {
+
+struct Options {
+  enum class Source { Auto, Joystick, Replay };
+  enum class Output { Auto, XTest, Uinput, Print, Text, None };
+
+  Source source = Source::Auto;
+  int joystickIndex = 0;
+  std::string tracePath;
+  Output output = Output::Auto;
+  bool headless = false;
+  bool mouseMode = false;
+  std::int32_t dwellMs = 160;
+  std::string squarePath;
+  bool help = false;
+  bool version = false;
+};
+
+// False on a usage error, with one line in `error` naming the bad option.
+bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& error);
+
+std::string HelpText();
+std::string VersionText();
+
+}  // namespace tavrel

@@ -1,0 +1,274 @@
+// The tavrel program itself, headless, on replayed traces.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/fakes/subprocess.h"
+
+namespace tavrel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RunResult;
+
+class Headless : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("tavrel-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    const fs::path p = dir / name;
+    std::ofstream(p, std::ios::binary) << text;
+    return p.string();
+  }
+  RunResult Tavrel(std::vector<std::string> args) {
+    args.insert(args.begin(), TAVREL_BIN);
+    return testing::Run(args);
+  }
+  // Generates a trace for `text` and types it back through the program.
+  RunResult RoundTrip(const std::string& text, std::vector<std::string> genArgs,
+                      std::vector<std::string> runArgs) {
+    genArgs.insert(genArgs.begin(), TAVREL_TRACEGEN_BIN);
+    genArgs.push_back(text);
+    const RunResult gen = testing::Run(genArgs);
+    EXPECT_EQ(gen.status, 0) << gen.err;
+    const std::string trace = Write("typed.trace", gen.out);
+    runArgs.insert(runArgs.end(), {"--headless", "--source", "replay:" + trace, "--output", "text"});
+    return Tavrel(runArgs);
+  }
+
+  fs::path dir;
+};
+
+TEST_F(Headless, TypingATextGivesExactlyThatText) {
+  struct Row {
+    std::string text, typed;
+    std::vector<std::string> gen, run;
+  } rows[] = {
+      {"Hello world.", "Hello world.", {}, {}},
+      {"The quick brown fox jumps over the lazy dog. 0123456789",
+       "The quick brown fox jumps over the lazy dog. 0123456789", {}, {}},
+      {"PACK MY BOX WITH FIVE DOZEN LIQUOR JUGS", "PACK MY BOX WITH FIVE DOZEN LIQUOR JUGS", {}, {}},
+      {"tab\there\nnew line", "tab\there\nnew line", {"--corner-space"}, {}},
+      {"typo\b\bos fixed", "tyos fixed", {}, {}},
+      {"switch ends gestures 42.", "switch ends gestures 42.", {"--switch"}, {"--dwell", "0"}},
+      {"a long dwell", "a long dwell", {}, {"--dwell", "300"}},
+  };
+  for (const Row& r : rows) {
+    const RunResult result = RoundTrip(r.text, r.gen, r.run);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, r.typed + "\n");
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+// Expected outputs are worked out from the rules by hand. The poller
+// starts at 0 and ticks every 5 ms; the settle ends at 2500, the filters
+// fill 13 ticks later, and from then on the smoothed position is the mean
+// of the last 14 raw samples. A jump of the raw position at tick T moves
+// that mean by a fourteenth of the jump per tick; a move fires once it has
+// gone more than 23 units; the centre box holds raw x 277-315 and y 260-298.
+struct PrintCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string trace;
+  std::string out;
+  int status;
+  std::string err;
+};
+
+const PrintCase kPrintCases[] = {
+    {"stroke without a character",
+     {},
+     // TR alone (452, 435): moves fire at 3005, 3015 and 3025, the last at
+     // (362, 345) = screen (221, 108), inside TR: marker 1. Back at 3200 the
+     // mean enters the box with the 13th sample (3260); 3425 is the first
+     // sample more than 160 ms later: markers 4 and 5.
+     "# TR, then rest\n0 2.96 2.79 0\n3000 4.5201 4.3501 0\n3200 2.96 2.79 0\n3600 2.96 2.79 0\n",
+     "3025 key down 0x0001\n3025 key up 0x0001\n"
+     "3425 key down 0x0004\n3425 key up 0x0004\n3425 key down 0x0005\n3425 key up 0x0005\n",
+     0,
+     ""},
+    {"full stop",
+     {},
+     // BR alone (452, 123): the move at 3025 lands on (221, 222), inside BR.
+     // The return enters the box at 3260 as above: 4, then 0x6E.
+     "0 2.96 2.79 0\n3000 4.5201 1.23 0\n3200 2.96 2.79 0\n3600 2.96 2.79 0\n",
+     "3025 key down 0x0001\n3025 key up 0x0001\n"
+     "3425 key down 0x0004\n3425 key up 0x0004\n3425 key down 0x006E\n3425 key up 0x006E\n",
+     0,
+     ""},
+    {"capital",
+     {},
+     // TL TR BR TL: TL at 3025 (screen (107, 108)). The diagonal from BR back
+     // to TL crosses the box in one sample only (3630). From TL the return at
+     // 3800 enters the box at 3860; 4025 ends it: T with Shift.
+     "0 2.96 2.79 0\n3000 1.40 4.3501 0\n3200 4.5201 4.3501 0\n3400 4.5201 1.23 0\n"
+     "3600 1.40 4.3501 0\n3800 2.96 2.79 0\n4200 2.96 2.79 0\n",
+     "3025 key down 0x0001\n3025 key up 0x0001\n"
+     "4025 key down 0x0004\n4025 key up 0x0004\n"
+     "4025 key down 0x0010\n4025 key down 0x0054\n4025 key up 0x0054\n4025 key up 0x0010\n",
+     0,
+     ""},
+    {"quick space",
+     {},
+     // The right band (431, 279): moves at 3010 (188), 3025 (213) and 3040
+     // (238 >= 231, in the band): marker 1. Back at 3200 the 12th sample is
+     // the first in the box (3255): the space at 3420.
+     "0 2.96 2.79 0\n3000 4.3101 2.79 0\n3200 2.96 2.79 0\n3600 2.96 2.79 0\n",
+     "3040 key down 0x0001\n3040 key up 0x0001\n"
+     "3420 key down 0x0004\n3420 key up 0x0004\n3420 key down 0x0020\n3420 key up 0x0020\n",
+     0,
+     ""},
+    {"switch mode",
+     {"--dwell", "0"},
+     // BR from 3000 (marker at 3025); the switch goes down at 3300, which
+     // does nothing in text mode, and up at 3400, which ends the stroke.
+     "0 2.96 2.79 0\n3000 4.5201 1.23 0\n3300 4.5201 1.23 5\n3400 4.5201 1.23 0\n"
+     "3600 4.5201 1.23 0\n",
+     "3025 key down 0x0001\n3025 key up 0x0001\n"
+     "3400 key down 0x0004\n3400 key up 0x0004\n3400 key down 0x006E\n3400 key up 0x006E\n",
+     0,
+     ""},
+    {"mouse mode",
+     {"--mode", "mouse"},
+     // x 428: moves at 3010 (x 324, speed 0), 3025 (352, speed 1), 3040
+     // (380, speed 1), 3055 (409, speed 2); at 428 the mean is within 23 of
+     // 409 and no move follows, so speed 2 stays. Every sample moves the
+     // pointer; the switch edges come before the move of their tick. The
+     // last line is at 3070: the tick at 3075 is the last.
+     "0 2.96 2.79 0\n3000 4.28 2.79 0\n3040 4.28 2.79 5\n3060 4.28 2.79 0\n3070 4.28 2.79 0\n",
+     "3025 mouse move 1 0\n3030 mouse move 1 0\n3035 mouse move 1 0\n"
+     "3040 mouse left down\n3040 mouse move 1 0\n3045 mouse move 1 0\n3050 mouse move 1 0\n"
+     "3055 mouse move 2 0\n3060 mouse left up\n3060 mouse move 2 0\n3065 mouse move 2 0\n"
+     "3070 mouse move 2 0\n3075 mouse move 2 0\n",
+     0,
+     ""},
+    {"failing read",
+     {},
+     // The stroke starts at 3025; the read at 3100 fails, the poller stops
+     // and the program ends with status 1 after the driver's message.
+     "# a failing board\n0 2.96 2.79 0\n3000 4.5201 4.3501 0\n3100 4.5201 4.3501 0 -10\n"
+     "3500 2.96 2.79 0\n",
+     "3025 key down 0x0001\n3025 key up 0x0001\n",
+     1,
+     "TRACE:4: AI_VRead failed with status -10 at 3100 ms\n"},
+};
+
+TEST_F(Headless, PrintOutputsMatchLineByLine) {
+  for (const PrintCase& c : kPrintCases) {
+    SCOPED_TRACE(c.name);
+    const std::string trace = Write("case.trace", c.trace);
+    std::vector<std::string> args{"--headless", "--source", "replay:" + trace, "--output", "print"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const RunResult r = Tavrel(args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, c.out);
+    std::string err = c.err;
+    if (const auto at = err.find("TRACE"); at != std::string::npos) err.replace(at, 5, trace);
+    EXPECT_EQ(r.err, err);
+  }
+}
+
+TEST_F(Headless, UsageErrorsExit2WithOneLine) {
+  struct Row {
+    std::vector<std::string> args;
+    std::string err;
+  } rows[] = {
+      {{"--frobnicate"}, "tavrel: unknown option '--frobnicate' (see --help)\n"},
+      {{"--dwell", "2001"}, "tavrel: --dwell takes 0 (the switch ends gestures) or a whole number "
+                            "of milliseconds from 1 to 2000, not '2001'\n"},
+      {{"--dwell=-5"}, "tavrel: --dwell takes 0 (the switch ends gestures) or a whole number of "
+                       "milliseconds from 1 to 2000, not '-5'\n"},
+      {{"--dwell"}, "tavrel: --dwell needs a value (see --help)\n"},
+      {{"--mode", "keyboard"}, "tavrel: --mode takes text or mouse, not 'keyboard'\n"},
+      {{"--output", "speaker"},
+       "tavrel: --output takes auto, xtest, uinput, print, text or none, not 'speaker'\n"},
+      {{"--source", "replay:"}, "tavrel: --source replay:FILE needs the trace file's name\n"},
+      {{"--source", "joystick:x"},
+       "tavrel: --source joystick:N takes the number of a joystick from 0 (the first), not 'x'\n"},
+      {{"--headless=yes"}, "tavrel: --headless takes no value\n"},
+  };
+  for (const Row& r : rows) {
+    const RunResult result = Tavrel(r.args);
+    EXPECT_EQ(result.status, 2) << r.args[0];
+    EXPECT_EQ(result.err, r.err);
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+TEST_F(Headless, RuntimeErrorsExit1WithWhatFailed) {
+  const std::string bad = Write("bad.trace", "0 2.96 2.79 0\n5 2.96 oops 0\n0 1 1 1\n");
+  const std::string square = Write("square.txt", "15 15 315");
+  const std::string good = Write("good.trace", "0 2.96 2.79 0\n");
+  struct Row {
+    std::vector<std::string> args;
+    std::string err;
+  } rows[] = {
+      {{"--headless", "--source", "replay:" + (dir / "none.trace").string()},
+       (dir / "none.trace").string() + ": cannot open the trace: No such file or directory\n"},
+      {{"--headless", "--source", "replay:" + bad},
+       bad + ":2: y_volts 'oops' is not a decimal number\n" + bad +
+           ":3: time 0 does not come after 0 (times must strictly increase)\n"},
+      {{"--headless", "--output", "text", "--source", "replay:" + good, "--square", square},
+       "tavrel: " + square + ": only 3 of the 8 values could be read (a square file holds left, "
+                             "top, right, bottom, then the entry and the armed ratio, x and y)\n"},
+  };
+  for (const Row& r : rows) {
+    const RunResult result = Tavrel(r.args);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, r.err);
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+TEST_F(Headless, SquareFileOpenedAtStartMovesTheCorners) {
+  // The whole area is TL's: a stroke anywhere starts in TL, and TL TR
+  // (a space) is out of reach, so BR alone now writes nothing but TL.
+  const std::string square = Write("square.txt", "15 15 315 315 1.5 1.5 1.5 1.5\r\n");
+  const std::string trace = Write("t.trace", "0 2.96 2.79 0\n3000 4.5201 1.23 0\n3200 2.96 2.79 0\n"
+                                             "3600 2.96 2.79 0\n");
+  const RunResult r = Tavrel({"--headless", "--source", "replay:" + trace, "--output", "print",
+                              "--square", square});
+  EXPECT_EQ(r.status, 0) << r.err;
+  // TL alone gives no character: markers 1, 4 and 5. The first move
+  // (3005, screen (183, 184)) already lies in the enlarged TL.
+  EXPECT_EQ(r.out, "3005 key down 0x0001\n3005 key up 0x0001\n"
+                   "3425 key down 0x0004\n3425 key up 0x0004\n3425 key down 0x0005\n3425 key up 0x0005\n");
+}
+
+TEST_F(Headless, DemoTraceTypesItsSentence) {
+  const RunResult r = Tavrel({"--headless", "--source",
+                              std::string("replay:") + TAVREL_SOURCE_DIR + "/examples/demo.trace",
+                              "--output", "text"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Hello from Rondel Tavrel.\n");
+}
+
+TEST_F(Headless, WithoutHeadlessItSaysThereIsNoWindowYet) {
+  const RunResult r = Tavrel({"--source", "replay:x"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "tavrel: this build has no window yet; run it with --headless\n");
+}
+
+TEST_F(Headless, HelpListsEveryOptionWithItsDefault) {
+  const RunResult r = Tavrel({"--help"});
+  EXPECT_EQ(r.status, 0);
+  for (const char* s : {"--source", "--output", "--headless", "--mode", "--dwell", "--square",
+                        "--help", "--version", "default: auto", "default: text", "default: 160",
+                        "US keyboard layout"}) {
+    EXPECT_NE(r.out.find(s), std::string::npos) << s;
+  }
+  EXPECT_EQ(Tavrel({"--version"}).out, "tavrel 0.1.0\n");
+}
+
+}  // namespace
+}  // namespace tavrel
