@@ -29,9 +29,9 @@ class Headless : public ::testing::Test {
     std::ofstream(p, std::ios::binary) << text;
     return p.string();
   }
-  RunResult Tavrel(std::vector<std::string> args) {
+  RunResult Tavrel(std::vector<std::string> args, const std::vector<std::string>& unset = {}) {
     args.insert(args.begin(), TAVREL_BIN);
-    return testing::Run(args);
+    return testing::Run(args, unset);
   }
   // Generates a trace for `text` and types it back through the program.
   RunResult RoundTrip(const std::string& text, std::vector<std::string> genArgs,
@@ -228,6 +228,27 @@ TEST_F(Headless, RuntimeErrorsExit1WithWhatFailed) {
     EXPECT_EQ(result.err, r.err);
     EXPECT_EQ(result.out, "");
   }
+}
+
+TEST_F(Headless, MissingDevicesSayHowToFixThem) {
+  const std::string good = Write("good.trace", "0 2.96 2.79 0\n");
+  // No X display: xtest names DISPLAY; auto falls back to uinput, which
+  // this machine's kernel lacks.
+  RunResult r = Tavrel({"--headless", "--source", "replay:" + good, "--output", "xtest"}, {"DISPLAY"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "tavrel: no X display: DISPLAY is not set (run inside an X session, set DISPLAY, "
+                   "or use --output uinput)\n");
+  if (access("/dev/uinput", F_OK) != 0) {
+    r = Tavrel({"--headless", "--source", "replay:" + good}, {"DISPLAY"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("tavrel: cannot open /dev/uinput: No such file or directory. The uinput "
+                          "kernel module is not loaded: run 'sudo modprobe uinput'", 0), 0u) << r.err;
+  }
+  // No joystick: the first read fails and the program ends.
+  r = Tavrel({"--headless", "--source", "joystick:9", "--output", "none"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.rfind("tavrel: no joystick found", 0), 0u) << r.err;
+  EXPECT_NE(r.err.find("index 9"), std::string::npos) << r.err;
 }
 
 TEST_F(Headless, SquareFileOpenedAtStartMovesTheCorners) {

@@ -22,8 +22,10 @@ struct RunResult {
 };
 
 // Runs a program to its end with standard output and error captured in
-// files (no pipe can fill up and stall it).
-inline RunResult Run(const std::vector<std::string>& args) {
+// files (no pipe can fill up and stall it), with the environment less the
+// variables named in `unset`.
+inline RunResult Run(const std::vector<std::string>& args,
+                     const std::vector<std::string>& unset = {}) {
   RunResult result;
   char outName[] = "/tmp/tavrel-run-out-XXXXXX";
   char errName[] = "/tmp/tavrel-run-err-XXXXXX";
@@ -36,8 +38,15 @@ inline RunResult Run(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e) {
+    bool keep = true;
+    for (const std::string& name : unset) keep = keep && std::string(*e).rfind(name + "=", 0) != 0;
+    if (keep) env.push_back(*e);
+  }
+  env.push_back(nullptr);
   pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
