@@ -4,7 +4,9 @@
 set -euo pipefail
 command -v Xvfb >/dev/null || { echo "with-xvfb: Xvfb is missing: run scripts/install-deps.sh" >&2; exit 1; }
 tmp=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/log" &
+# -noreset: by default the server resets when its last client leaves, and
+# refuses connections meanwhile; tests connect and leave all the time.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/log" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$tmp"' EXIT
 for _ in $(seq 200); do

@@ -101,6 +101,16 @@ class XTestEndToEnd : public ::testing::Test {
     XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &wx, &wy, &mask);
     return {x, y};
   }
+  // The pointer as the server has it once the sink's requests, which travel
+  // on a connection of their own, have been handled (or after 2 s).
+  Pos PointerSettledAt(Pos expected) {
+    Pos p = Pointer();
+    for (int i = 0; i < 200 && !(p == expected); ++i) {
+      usleep(10000);
+      p = Pointer();
+    }
+    return p;
+  }
   // Rebinds one keycode to the given keysyms, on our own connection.
   void Bind(KeyCode code, std::vector<KeySym> syms) {
     XChangeKeyboardMapping(display, code, static_cast<int>(syms.size()), syms.data(), 1);
@@ -164,8 +174,7 @@ TEST_F(XTestEndToEnd, PointerMovesByExactlyTheDeltasAndClicksThere) {
   for (const Pos& s : steps) {
     out->MoveMouse(s.x, s.y);
     at = {at.x + s.x, at.y + s.y};
-    XSync(display, False);
-    EXPECT_EQ(Pointer(), at) << s.x << "," << s.y;
+    EXPECT_EQ(PointerSettledAt(at), at) << s.x << "," << s.y;
   }
   out->PressLeftButton();
   out->ReleaseLeftButton();

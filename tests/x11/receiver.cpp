@@ -5,6 +5,7 @@
 // It prints "ready" once it has the focus, and runs until killed.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <cstdio>
 
@@ -14,6 +15,16 @@ int main() {
     std::fprintf(stderr, "receiver: cannot open the display\n");
     return 1;
   }
+  // Xlib sets up its keyboard extension on the first lookup and only then
+  // asks to be told of keymap changes; do it now, so that no change made
+  // after "ready" can go unseen.
+  XKeyEvent probe{};
+  probe.type = KeyPress;
+  probe.display = d;
+  probe.keycode = XKeysymToKeycode(d, XK_a);
+  char unused[8];
+  XLookupString(&probe, unused, sizeof unused, nullptr, nullptr);
+  XSync(d, False);
   const int screen = DefaultScreen(d);
   XSetWindowAttributes attrs{};
   attrs.override_redirect = True;  // placed exactly where asked, with or without a manager

@@ -53,6 +53,10 @@ std::unique_ptr<XTestSink> XTestSink::Open(const char* display, std::string& err
   }
   // Our events must go through even while another client grabs the server.
   XTestGrabControl(d, True);
+  // Xlib sets up its keyboard extension, and asks for keymap change
+  // notices, on the first lookup: do it now, not at the first key.
+  XkbKeycodeToKeysym(d, XKeysymToKeycode(d, XK_a), 0, 0);
+  XSync(d, False);
   return std::unique_ptr<XTestSink>(new XTestSink(d));
 }
 
