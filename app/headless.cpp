@@ -73,7 +73,12 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     lastTraceMs = replay->LastTimeMs();
     driver = std::move(replay);
   } else {
-    driver = std::make_unique<SdlJoystickDriver>(o.joystickIndex, err);
+    auto sdl = std::make_unique<SdlJoystickDriver>(o.joystickIndex, err);
+    if (sdl->IsOpen()) {
+      err << "tavrel: acquiring the joystick '" << sdl->Name()
+          << "'; leave it at rest for 2.5 seconds...\n";
+    }
+    driver = std::move(sdl);
   }
 
   std::unique_ptr<InputSink> sink;
@@ -114,6 +119,13 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   ConsolePrompts prompts(err);
   CEventOutput events(*sink);
   CEntryController controller(view, clock, events, prompts);
+  if (!simulated) {
+    controller.SetAcquiredHandler(
+        [](void* stream) {
+          *static_cast<std::ostream*>(stream) << "tavrel: ready (Ctrl+C ends)\n" << std::flush;
+        },
+        &err);
+  }
   controller.SetMouseMode(o.mouseMode);
   controller.SetDwellTime(o.dwellMs);
   if (!o.squarePath.empty() && !controller.OpenSquareFile(o.squarePath, error)) {

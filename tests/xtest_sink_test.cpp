@@ -111,6 +111,13 @@ class XTestEndToEnd : public ::testing::Test {
     }
     return p;
   }
+  std::vector<KeySym> Bound(KeyCode code) {
+    int perCode = 0;
+    KeySym* syms = XGetKeyboardMapping(display, code, 1, &perCode);
+    std::vector<KeySym> out(syms, syms + perCode);
+    XFree(syms);
+    return out;
+  }
   // Rebinds one keycode to the given keysyms, on our own connection.
   void Bind(KeyCode code, std::vector<KeySym> syms) {
     XChangeKeyboardMapping(display, code, static_cast<int>(syms.size()), syms.data(), 1);
@@ -184,10 +191,7 @@ TEST_F(XTestEndToEnd, PointerMovesByExactlyTheDeltasAndClicksThere) {
 TEST_F(XTestEndToEnd, KeysymMissingFromTheKeymapIsTypedThroughASpareKeycode) {
   const KeyCode period = XKeysymToKeycode(display, XK_period);
   ASSERT_NE(period, 0);
-  int perCode = 0;
-  KeySym* saved = XGetKeyboardMapping(display, period, 1, &perCode);
-  std::vector<KeySym> original(saved, saved + perCode);
-  XFree(saved);
+  const std::vector<KeySym> original = Bound(period);
   out->SendCharacter('.');
   EXPECT_EQ(receiver.Line(), "key period 2e");
   Bind(period, std::vector<KeySym>(original.size(), NoSymbol));
@@ -203,10 +207,7 @@ TEST_F(XTestEndToEnd, KeysymOnTheShiftedLevelIsTypedWithShift) {
   // As on layouts whose digits need Shift: 1 on the second level only.
   const KeyCode one = XKeysymToKeycode(display, XK_1);
   ASSERT_NE(one, 0);
-  int perCode = 0;
-  KeySym* saved = XGetKeyboardMapping(display, one, 1, &perCode);
-  std::vector<KeySym> original(saved, saved + perCode);
-  XFree(saved);
+  const std::vector<KeySym> original = Bound(one);
   out->SendCharacter('1');  // the sink has the keymap now, and must see it change
   EXPECT_EQ(receiver.Line(), "key 1 31");
   Bind(one, {XK_ampersand, XK_1});
