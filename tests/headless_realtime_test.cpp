@@ -28,18 +28,20 @@ TEST(HeadlessRealTime, VirtualJoystickTypesAFullStopUntilInterrupted) {
   options.joystickIndex = index;
   options.output = Options::Output::Print;
   std::ostringstream out, err;
-  int status = -1;
-  std::thread program([&] { status = RunHeadless(options, out, err); });
-
-  std::this_thread::sleep_for(3000ms);  // the 2.5 s settle, and the filters
-  SDL_JoystickSetVirtualAxis(stick, 0, 32767);  // right
-  SDL_JoystickSetVirtualAxis(stick, 1, 32767);  // and down: the bottom-right corner
-  std::this_thread::sleep_for(400ms);
-  SDL_JoystickSetVirtualAxis(stick, 0, 0);
-  SDL_JoystickSetVirtualAxis(stick, 1, 0);
-  std::this_thread::sleep_for(700ms);  // rest in the centre beyond the dwell
-  std::raise(SIGINT);
-  program.join();
+  // The program's loop on this thread, as in the real program; a helper
+  // moves the stick meanwhile and then interrupts.
+  std::thread user([stick] {
+    std::this_thread::sleep_for(3000ms);  // the 2.5 s settle, and the filters
+    SDL_JoystickSetVirtualAxis(stick, 0, 32767);  // right
+    SDL_JoystickSetVirtualAxis(stick, 1, 32767);  // and down: the bottom-right corner
+    std::this_thread::sleep_for(400ms);
+    SDL_JoystickSetVirtualAxis(stick, 0, 0);
+    SDL_JoystickSetVirtualAxis(stick, 1, 0);
+    std::this_thread::sleep_for(700ms);  // rest in the centre beyond the dwell
+    std::raise(SIGINT);
+  });
+  const int status = RunHeadless(options, out, err);
+  user.join();
 
   SDL_JoystickClose(stick);
   SDL_JoystickDetachVirtual(index);
