@@ -1,7 +1,6 @@
 #include "app/headless.h"
 
 #include <csignal>
-#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -84,12 +83,15 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   std::unique_ptr<InputSink> sink;
   TextSink* text = nullptr;
   std::string error;
-  Options::Output output = o.output;
-  if (output == Options::Output::Auto) {
-    const char* display = std::getenv("DISPLAY");
-    output = display && *display ? Options::Output::XTest : Options::Output::Uinput;
-  }
-  switch (output) {
+  switch (o.output) {
+    case Options::Output::Auto: {
+      // The X display when one is reachable, else the virtual device.
+      std::string xError, uinputError;
+      sink = XTestSink::Open(nullptr, xError);
+      if (!sink) sink = UinputSink::Open(uinputError);
+      if (!sink) error = "nothing to type into: " + xError + "; and " + uinputError;
+      break;
+    }
     case Options::Output::XTest:
       sink = XTestSink::Open(nullptr, error);
       break;
@@ -106,7 +108,6 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
       break;
     }
     case Options::Output::None:
-    case Options::Output::Auto:
       sink = std::make_unique<NoSink>();
       break;
   }

@@ -53,7 +53,13 @@ bool ParseRatio(std::string_view& text, float& out) {
   const auto [ptr, ec] =
       std::from_chars(t.data(), t.data() + t.size(), out, std::chars_format::general);
   if (ptr == t.data()) return false;
-  if (ec == std::errc::result_out_of_range) out = std::numeric_limits<float>::infinity();
+  if (ec == std::errc::result_out_of_range) {
+    // Too large for a float is refused as not finite; too small is zero.
+    double d = 0.0;
+    std::from_chars(t.data(), ptr, d, std::chars_format::general);
+    out = std::fabs(d) < 1.0 ? std::copysign(0.0f, static_cast<float>(d))
+                             : std::numeric_limits<float>::infinity();
+  }
   text.remove_prefix(static_cast<std::size_t>(ptr - text.data()));
   return true;
 }

@@ -241,8 +241,10 @@ TEST_F(Headless, MissingDevicesSayHowToFixThem) {
   if (access("/dev/uinput", F_OK) != 0) {
     r = Tavrel({"--headless", "--source", "replay:" + good}, {"DISPLAY"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.rfind("tavrel: cannot open /dev/uinput: No such file or directory. The uinput "
-                          "kernel module is not loaded: run 'sudo modprobe uinput'", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("tavrel: nothing to type into: no X display: DISPLAY is not set (run "
+                          "inside an X session, set DISPLAY, or use --output uinput); and cannot "
+                          "open /dev/uinput: No such file or directory. The uinput kernel module "
+                          "is not loaded: run 'sudo modprobe uinput'", 0), 0u) << r.err;
   }
   // No joystick: the first read fails and the program ends.
   r = Tavrel({"--headless", "--source", "joystick:9", "--output", "none"});

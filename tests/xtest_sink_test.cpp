@@ -16,6 +16,7 @@
 
 #include "output/event_output.h"
 #include "output/sinks/xtest/xtest_sink.h"
+#include "tests/fakes/subprocess.h"
 
 extern char** environ;
 
@@ -217,6 +218,25 @@ TEST_F(XTestEndToEnd, KeysymOnTheShiftedLevelIsTypedWithShift) {
   EXPECT_EQ(Lines(3), (std::vector<std::string>{"key Shift_L -", "key 1 31", "key a 61"}));
 
   Bind(one, original);
+}
+
+// The whole way: a recorded trace through the headless program into the
+// focused X client.
+TEST_F(XTestEndToEnd, TheProgramTypesTheDemoIntoTheFocusedClient) {
+  const std::string trace = std::string(TAVREL_SOURCE_DIR) + "/examples/demo.trace";
+  const testing::RunResult run =
+      testing::Run({TAVREL_BIN, "--headless", "--source", "replay:" + trace, "--output", "xtest"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string expected = "Hello from Rondel Tavrel.";
+  std::string typed;
+  while (typed.size() < expected.size()) {
+    const std::string line = receiver.Line();
+    if (line.empty()) break;
+    const std::string hex = line.substr(line.rfind(' ') + 1);
+    if (hex != "-") typed += static_cast<char>(std::stoi(hex, nullptr, 16));
+  }
+  EXPECT_EQ(typed, expected);
+  EXPECT_EQ(receiver.Line(200), "");
 }
 
 }  // namespace
