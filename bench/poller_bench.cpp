@@ -5,12 +5,15 @@
 #include <cmath>
 #include <sstream>
 
+#include "control/entry_controller.h"
 #include "joystick/clock.h"
 #include "joystick/driver.h"
 #include "joystick/drivers/replay/replay_driver.h"
 #include "joystick/joystick.h"
 #include "joystick/loop_timer_host.h"
 #include "joystick/timer_host.h"
+#include "output/event_output.h"
+#include "recognition/view.h"
 
 namespace {
 
@@ -68,6 +71,41 @@ void BM_PollerTick(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PollerTick);
+
+// The tick as the program runs it: the entry controller's text-entry
+// handlers registered, the stick circling through corners and bands.
+void BM_PollerTickWithTextEntry(benchmark::State& state) {
+  struct : View {
+    void DrawDot(Point, Rgb) override {}
+    void Invalidate() override {}
+  } view;
+  struct : InputSink {
+    void Send(const InputRecord& r) override { benchmark::DoNotOptimize(r); }
+  } sink;
+  struct : Prompts {
+    Answer AskYesNoCancel(const std::string&, const std::string&) override { return Answer::Cancel; }
+    bool ChooseSaveFile(const FileChoice&, std::string&) override { return false; }
+    bool ChooseOpenFile(const FileChoice&, std::string&) override { return false; }
+    void ShowError(const std::string&) override {}
+  } prompts;
+  CirclingDriver driver;
+  ManualClock clock(1);
+  IdleHost host;
+  CEventOutput output(sink);
+  CEntryController controller(view, clock, output, prompts);
+  CJoystick joystick(driver, clock);
+  controller.RegisterHandlers(joystick);
+  joystick.Start(host);
+  for (int i = 0; i < 600; ++i) {
+    clock.Advance(5);
+    joystick.OnTimer();
+  }
+  for (auto _ : state) {
+    clock.Advance(5);
+    joystick.OnTimer();
+  }
+}
+BENCHMARK(BM_PollerTickWithTextEntry);
 
 // One hour of samples, one line per 5 ms.
 Trace LongTrace() {
