@@ -103,14 +103,11 @@ std::string FormatSquareFile(const SquareFileValues& v) {
     out += "\r\n";
   }
   for (float f : {v.entry.x, v.entry.y, v.armed.x, v.armed.y}) {
-    // Widened to double, six digits after the point, rounded: "%f".
+    // Widened to double, six digits after the point, rounded: "%f". Any
+    // float fits the buffer (at most 39 digits, the point and six more).
     const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(f),
                                  std::chars_format::fixed, 6);
-    if (r.ec == std::errc()) {
-      out.append(buf, r.ptr);
-    } else {
-      out += "0.000000";  // cannot happen for a finite float: at most 39 + 7 characters
-    }
+    out.append(buf, r.ptr);
     out += "\r\n";
   }
   return out;

@@ -74,11 +74,9 @@ void CJoystick::OnTimer() {
   if (m_handlers[Slot(JoystickEvent::Move)]) {
     if (s_lastMovePoint.x == 0 && s_lastMovePoint.y == 0) {
       s_lastMovePoint = smoothed;
-    } else {
-      if (Distance(smoothed, s_lastMovePoint) > kMoveThreshold) {
-        Fire(JoystickEvent::Move, smoothed);
-        s_lastMovePoint = smoothed;
-      }
+    } else if (Distance(smoothed, s_lastMovePoint) > kMoveThreshold) {
+      Fire(JoystickEvent::Move, smoothed);
+      s_lastMovePoint = smoothed;
     }
   }
 

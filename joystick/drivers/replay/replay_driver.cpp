@@ -155,10 +155,10 @@ std::int16_t ReplayDriver::ReadVolts(std::uint16_t, std::int16_t channel, std::u
   while (m_cursor + 1 < samples.size() && samples[m_cursor + 1].timeMs <= m_lastReadTime) {
     ++m_cursor;
   }
-  m_lastRead = &samples[m_cursor];
+  const TraceSample& line = samples[m_cursor];
   if (channel < 0 || channel > 2) return kStatusNoSuchChannel;
-  volts = m_lastRead->volts[static_cast<std::size_t>(channel)];
-  return m_lastRead->status;
+  volts = line.volts[static_cast<std::size_t>(channel)];
+  return line.status;
 }
 
 std::int16_t ReplayDriver::ReportStatus(std::int16_t status, const char* function,
@@ -166,7 +166,7 @@ std::int16_t ReplayDriver::ReportStatus(std::int16_t status, const char* functio
   if (status == 0) return 0;
   if (!m_reported) {
     m_reported = true;
-    m_errors << m_trace.name << ":" << (m_lastRead ? m_lastRead->line : 0) << ": " << function
+    m_errors << m_trace.name << ":" << m_trace.samples[m_cursor].line << ": " << function
              << " failed with status " << status << " at " << m_lastReadTime << " ms"
              << (status == kStatusNoSuchChannel ? " (no such channel)" : "") << "\n";
   }

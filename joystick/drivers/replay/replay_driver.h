@@ -55,8 +55,7 @@ class ReplayDriver : public AcquisitionDriver {
   Clock& m_clock;
   std::uint32_t m_origin;
   std::ostream& m_errors;
-  std::size_t m_cursor = 0;
-  const TraceSample* m_lastRead = nullptr;
+  std::size_t m_cursor = 0;  // the line of the last read
   std::uint32_t m_lastReadTime = 0;
   bool m_reported = false;
 };
