@@ -1,6 +1,8 @@
 # `make test`: install what is missing, build, and run every test, then the
 # whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-# `make run`: install, build, and run the headless demo.
+# `make run`: install, build, and run the program: the window when there is a
+# display (on the demo trace when no joystick is plugged in), else the demo
+# without a window.
 JOBS ?= $(shell nproc)
 
 .PHONY: test run deps build build-sanitize bench clean
@@ -9,9 +11,8 @@ test: deps build build-sanitize
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
-# The demo: types a sentence from a recorded trace, without a window.
 run: deps build
-	./build/app/tavrel --headless --source replay:examples/demo.trace --output text
+	./scripts/run.sh
 
 deps:
 	./scripts/install-deps.sh

@@ -4,19 +4,16 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <vector>
+
+#include "app/wiring.h"
 
 #include "control/entry_controller.h"
 #include "joystick/clock.h"
 #include "joystick/drivers/replay/replay_driver.h"
-#include "joystick/drivers/sdl/sdl_driver.h"
 #include "joystick/joystick.h"
 #include "joystick/loop_timer_host.h"
 #include "output/event_output.h"
-#include "output/sinks/print/print_sink.h"
 #include "output/sinks/text/text_sink.h"
-#include "output/sinks/uinput/uinput_sink.h"
-#include "output/sinks/xtest/xtest_sink.h"
 #include "recognition/view.h"
 
 namespace tavrel {
@@ -29,11 +26,6 @@ class NoView : public View {
  public:
   void DrawDot(Point, Rgb) override {}
   void Invalidate() override {}
-};
-
-class NoSink : public InputSink {
- public:
-  void Send(const InputRecord&) override {}
 };
 
 // Without a window there is no one to ask: Define Square never runs, and
@@ -59,66 +51,25 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   Clock& clock = simulated ? static_cast<Clock&>(simulatedClock) : steadyClock;
   std::uint32_t origin = clock.TickCount();
 
-  std::unique_ptr<AcquisitionDriver> driver;
+  Source source;
+  if (!OpenSource(o, clock, err, err, source)) return 1;
   std::uint32_t lastTraceMs = 0;
-  if (simulated) {
-    Trace trace;
-    std::vector<std::string> errors;
-    if (!LoadTrace(o.tracePath, trace, errors)) {
-      for (const std::string& e : errors) err << e << "\n";
-      return 1;
-    }
-    auto replay = std::make_unique<ReplayDriver>(std::move(trace), clock, origin, err);
-    lastTraceMs = replay->LastTimeMs();
-    driver = std::move(replay);
-  } else {
-    auto sdl = std::make_unique<SdlJoystickDriver>(o.joystickIndex, err);
-    if (sdl->IsOpen()) {
-      err << "tavrel: acquiring the joystick '" << sdl->Name()
-          << "'; leave it at rest for 2.5 seconds...\n";
-    }
-    driver = std::move(sdl);
+  if (source.replay) lastTraceMs = source.replay->LastTimeMs();
+  if (!source.joystickName.empty()) {
+    err << "tavrel: acquiring the joystick '" << source.joystickName
+        << "'; leave it at rest for 2.5 seconds...\n";
   }
 
-  std::unique_ptr<InputSink> sink;
-  TextSink* text = nullptr;
+  Sink sink;
   std::string error;
-  switch (o.output) {
-    case Options::Output::Auto: {
-      // The X display when one is reachable, else the virtual device.
-      std::string xError, uinputError;
-      sink = XTestSink::Open(nullptr, xError);
-      if (!sink) sink = UinputSink::Open(uinputError);
-      if (!sink) error = "nothing to type into: " + xError + "; and " + uinputError;
-      break;
-    }
-    case Options::Output::XTest:
-      sink = XTestSink::Open(nullptr, error);
-      break;
-    case Options::Output::Uinput:
-      sink = UinputSink::Open(error);
-      break;
-    case Options::Output::Print:
-      sink = std::make_unique<PrintSink>(out, [&clock, &origin] { return clock.TickCount() - origin; });
-      break;
-    case Options::Output::Text: {
-      auto t = std::make_unique<TextSink>();
-      text = t.get();
-      sink = std::move(t);
-      break;
-    }
-    case Options::Output::None:
-      sink = std::make_unique<NoSink>();
-      break;
-  }
-  if (!sink) {
+  if (!OpenSink(o, out, [&clock, &origin] { return clock.TickCount() - origin; }, sink, error)) {
     err << "tavrel: " << error << "\n";
     return 1;
   }
 
   NoView view;
   ConsolePrompts prompts(err);
-  CEventOutput events(*sink);
+  CEventOutput events(*sink.sink);
   CEntryController controller(view, clock, events, prompts);
   if (!simulated) {
     controller.SetAcquiredHandler(
@@ -139,7 +90,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
                                                   : std::make_unique<LoopTimerHost>();
   s_lastMovePoint = {0, 0};
   s_dwellStartTick = 0;
-  CJoystick joystick(*driver, clock);
+  CJoystick joystick(*source.driver, clock);
   controller.RegisterHandlers(joystick);
   origin = clock.TickCount();
   if (!joystick.Start(*host)) {
@@ -160,7 +111,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   std::signal(SIGTERM, oldTerm);
 
   // What was typed is not lost, even when the joystick failed.
-  if (text) out << text->Text() << "\n" << std::flush;
+  if (sink.text) out << sink.text->Text() << "\n" << std::flush;
   return joystick.IsPolling() ? 0 : 1;
 }
 

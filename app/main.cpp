@@ -1,8 +1,11 @@
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/headless.h"
 #include "app/options.h"
+#include "app/window.h"
+#include "joystick/drivers/sdl/sdl_driver.h"
 
 int main(int argc, char** argv) {
   tavrel::Options options;
@@ -19,9 +22,11 @@ int main(int argc, char** argv) {
     std::cout << tavrel::VersionText();
     return 0;
   }
-  if (!options.headless) {
-    std::cerr << "tavrel: this build has no window yet; run it with --headless\n";
-    return 1;
+  if (options.listJoysticks) {
+    const std::vector<std::string> names = tavrel::SdlJoystickNames();
+    for (std::size_t i = 0; i < names.size(); ++i) std::cout << i << ": " << names[i] << "\n";
+    return 0;
   }
-  return tavrel::RunHeadless(options, std::cout, std::cerr);
+  if (options.headless) return tavrel::RunHeadless(options, std::cout, std::cerr);
+  return tavrel::RunWindow(options, argc, argv, std::cout, std::cerr);
 }

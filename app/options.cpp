@@ -91,7 +91,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       }
       return false;
     };
-    if (arg == "--headless" || arg == "--help" || arg == "-h" || arg == "--version") {
+    if (arg == "--headless" || arg == "--help" || arg == "-h" || arg == "--version" ||
+        arg == "--list-joysticks") {
       if (inlineValue) {
         error = std::string(arg) + " takes no value";
         return false;
@@ -99,6 +100,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       if (arg == "--headless") o.headless = true;
       if (arg == "--help" || arg == "-h") o.help = true;
       if (arg == "--version") o.version = true;
+      if (arg == "--list-joysticks") o.listJoysticks = true;
     } else if (takesValue("--source")) {
       if (needsValue() || !ParseSource(value, o, error)) return false;
     } else if (takesValue("--output")) {
@@ -155,12 +157,15 @@ std::string HelpText() {
          "                      text    at exit, the typed text on standard output,\n"
          "                              followed by a line feed\n"
          "                      none    nowhere\n"
-         "  --headless        no window: the joystick drives text entry directly\n"
+         "  --headless        no window: the joystick drives text entry directly; without\n"
+         "                    it the window opens, and a replayed trace plays in real time\n"
          "  --mode MODE       start in text or mouse mode (default: text)\n"
          "  --dwell MS        how long the point rests in the centre box to end a gesture:\n"
          "                    1 to 2000 ms, or 0 to end gestures by releasing the switch\n"
          "                    (default: 160)\n"
          "  --square FILE     open this square file at start (default: none)\n"
+         "  --list-joysticks  list the joysticks SDL sees, one a line with its number,\n"
+         "                    and exit\n"
          "  --help            show this help and exit\n"
          "  --version         show the version and exit\n"
          "\n"

@@ -20,6 +20,7 @@ struct Options {
   std::string squarePath;
   bool help = false;
   bool version = false;
+  bool listJoysticks = false;
 };
 
 // False on a usage error, with one line in `error` naming the bad option.

@@ -59,4 +59,7 @@ class Canvas {
 // The 6 by 6 bounds of the dot drawn for a point.
 Rect DotRect(Point p);
 
+// One dot of `colour` at p, outlined with the current pen.
+void DrawDot(Canvas& canvas, Point p, Rgb colour);
+
 }  // namespace tavrel

@@ -12,6 +12,12 @@ Rect DotRect(Point p) {
               SaturateToInt32(std::int64_t{p.x} + 3), SaturateToInt32(std::int64_t{p.y} + 3)};
 }
 
+void DrawDot(Canvas& canvas, Point p, Rgb colour) {
+  const Brush oldBrush = canvas.SelectBrush(Brush::Solid(colour));
+  canvas.Ellipse(DotRect(p));
+  canvas.SelectBrush(oldBrush);
+}
+
 void CCorner::Draw(Canvas& canvas) const {
   const Brush oldBrush = canvas.SelectBrush(Brush::Null());
   const Pen oldPen = canvas.SelectPen(Pen::Black());
@@ -51,6 +57,17 @@ void CSquare::Draw(Canvas& canvas) const {
   for (const CCorner& c : m_corners) c.Draw(canvas);
   canvas.SelectPen(oldPen);
   canvas.SelectBrush(oldBrush);
+}
+
+void DrawMainWindow(Canvas& canvas, const Rect& squareArea, const Rect& dwellZone,
+                    const CSquare& square) {
+  const Pen oldPen = canvas.SelectPen(Pen::Dotted(kGrey));
+  const Brush oldBrush = canvas.SelectBrush(Brush::Null());
+  canvas.Rectangle(squareArea);
+  canvas.Rectangle(dwellZone);
+  canvas.SelectBrush(oldBrush);
+  canvas.SelectPen(oldPen);
+  square.Draw(canvas);
 }
 
 }  // namespace tavrel

@@ -68,4 +68,9 @@ class CSquare {
   SequenceCode m_code = 0;
 };
 
+// The main window's whole picture: the grey dotted frames of the square
+// area and the dwell zone, then the square with its dots and corners.
+void DrawMainWindow(Canvas& canvas, const Rect& squareArea, const Rect& dwellZone,
+                    const CSquare& square);
+
 }  // namespace tavrel

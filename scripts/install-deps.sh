@@ -6,7 +6,9 @@ set -euo pipefail
 packages=(
   cmake g++ make ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libx11-dev libxtst-dev xvfb
+  libsdl2-dev libx11-dev libxtst-dev libxcb1-dev xvfb
+  qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
+  openbox x11-utils xdotool imagemagick
   locales
 )
 

@@ -109,5 +109,26 @@ TEST(Draw, DotRectSaturatesAtTheIntRange) {
   EXPECT_EQ(DotRect({INT32_MAX, INT32_MIN}), (Rect{INT32_MAX - 3, INT32_MIN, INT32_MAX, INT32_MIN + 3}));
 }
 
+TEST(Draw, MainWindowDrawsBothGreyFramesThenTheSquareAndRestores) {
+  CSquare square({20, 30, 300, 310});  // moved: the frames still show the area
+  RecordingCanvas canvas;
+  DrawMainWindow(canvas, {15, 15, 315, 315}, {148, 148, 182, 182}, square);
+  RecordingCanvas squareOnly;
+  square.Draw(squareOnly);
+  Log expected{"pen dot 1 125,125,125", "brush null", "rectangle 15 15 315 315",
+               "rectangle 148 148 182 182", "brush solid 0,128,0", "pen solid 3 0,0,255"};
+  expected.insert(expected.end(), squareOnly.log.begin(), squareOnly.log.end());
+  EXPECT_EQ(canvas.log, expected);
+  EXPECT_EQ(canvas.pen, RecordingCanvas::kStartPen);
+  EXPECT_EQ(canvas.brush, RecordingCanvas::kStartBrush);
+}
+
+TEST(Draw, DotUsesTheCurrentPenAndItsOwnBrush) {
+  RecordingCanvas canvas;
+  DrawDot(canvas, {40, 50}, kMagenta);
+  EXPECT_EQ(canvas.log, (Log{"brush solid 255,0,255", "ellipse 37 47 43 53", "brush solid 0,128,0"}));
+  EXPECT_EQ(canvas.pen, RecordingCanvas::kStartPen);
+}
+
 }  // namespace
 }  // namespace tavrel

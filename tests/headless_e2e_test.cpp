@@ -276,10 +276,17 @@ TEST_F(Headless, DemoTraceTypesItsSentence) {
   EXPECT_EQ(r.out, "Hello from Rondel Tavrel.\n");
 }
 
-TEST_F(Headless, WithoutHeadlessItSaysThereIsNoWindowYet) {
-  const RunResult r = Tavrel({"--source", "replay:x"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "tavrel: this build has no window yet; run it with --headless\n");
+TEST_F(Headless, WithoutADisplayTheWindowSaysSoAndSuggestsHeadless) {
+  const std::string trace = Write("rest.trace", "0 2.96 2.79 0\n");
+  const RunResult unset = Tavrel({"--source", "replay:" + trace}, {"DISPLAY", "QT_QPA_PLATFORM"});
+  EXPECT_EQ(unset.status, 1);
+  EXPECT_EQ(unset.err, "tavrel: no display to open the window on (DISPLAY is not set); run it with "
+                       "--headless to type without a window\n");
+  const RunResult unreachable =
+      testing::Run({TAVREL_BIN, "--source", "replay:" + trace}, {"QT_QPA_PLATFORM"}, {"DISPLAY=:9876"});
+  EXPECT_EQ(unreachable.status, 1);
+  EXPECT_EQ(unreachable.err, "tavrel: cannot open the X display ':9876'; run it with --headless to "
+                             "type without a window\n");
 }
 
 TEST_F(Headless, HelpListsEveryOptionWithItsDefault) {

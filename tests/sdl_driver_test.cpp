@@ -40,6 +40,14 @@ class SdlDriver : public ::testing::Test {
   SDL_Joystick* handle = nullptr;
 };
 
+TEST_F(SdlDriver, ListNamesEveryJoystickInSdlsOrder) {
+  const std::vector<std::string> names = SdlJoystickNames();
+  ASSERT_EQ(names.size(), static_cast<std::size_t>(SDL_NumJoysticks()));
+  EXPECT_EQ(names[static_cast<std::size_t>(index)], SDL_JoystickNameForIndex(index));
+  SDL_JoystickDetachVirtual(index);
+  EXPECT_TRUE(SdlJoystickNames().empty());
+}
+
 TEST_F(SdlDriver, AxesMapOntoTheNominalRangeAndAnyButtonIsTheSwitch) {
   struct Row {
     std::int16_t ax, ay;

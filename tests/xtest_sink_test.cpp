@@ -4,10 +4,6 @@
 // After gtest, which has names that Xlib defines as macros.
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,60 +13,16 @@
 #include "output/event_output.h"
 #include "output/sinks/xtest/xtest_sink.h"
 #include "tests/fakes/subprocess.h"
-
-extern char** environ;
+#include "tests/fakes/x11_receiver.h"
 
 namespace tavrel {
 namespace {
 
+using testing::Receiver;
+
 struct Pos {
   int x, y;
   bool operator==(const Pos&) const = default;
-};
-
-class Receiver {
- public:
-  Receiver() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    char* argv[] = {const_cast<char*>(TAVREL_RECEIVER), nullptr};
-    if (posix_spawn(&m_pid, TAVREL_RECEIVER, &actions, nullptr, argv, environ) != 0) m_pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    m_fd = fds[0];
-  }
-  ~Receiver() {
-    if (m_pid > 0) {
-      kill(m_pid, SIGTERM);
-      waitpid(m_pid, nullptr, 0);
-    }
-    if (m_fd >= 0) close(m_fd);
-  }
-  // The next line, or "" after `ms` without one.
-  std::string Line(int ms = 5000) {
-    for (;;) {
-      if (const auto nl = m_buffer.find('\n'); nl != std::string::npos) {
-        std::string line = m_buffer.substr(0, nl);
-        m_buffer.erase(0, nl + 1);
-        return line;
-      }
-      pollfd p{m_fd, POLLIN, 0};
-      if (poll(&p, 1, ms) <= 0) return "";
-      char chunk[4096];
-      const ssize_t n = read(m_fd, chunk, sizeof chunk);
-      if (n <= 0) return "";
-      m_buffer.append(chunk, static_cast<std::size_t>(n));
-    }
-  }
-
- private:
-  pid_t m_pid = -1;
-  int m_fd = -1;
-  std::string m_buffer;
 };
 
 class XTestEndToEnd : public ::testing::Test {
@@ -228,14 +180,7 @@ TEST_F(XTestEndToEnd, TheProgramTypesTheDemoIntoTheFocusedClient) {
       testing::Run({TAVREL_BIN, "--headless", "--source", "replay:" + trace, "--output", "xtest"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string expected = "Hello from Rondel Tavrel.";
-  std::string typed;
-  while (typed.size() < expected.size()) {
-    const std::string line = receiver.Line();
-    if (line.empty()) break;
-    const std::string hex = line.substr(line.rfind(' ') + 1);
-    if (hex != "-") typed += static_cast<char>(std::stoi(hex, nullptr, 16));
-  }
-  EXPECT_EQ(typed, expected);
+  EXPECT_EQ(receiver.Typed(expected.size()), expected);
   EXPECT_EQ(receiver.Line(200), "");
 }
 

@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <signal.h>
+#include <time.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -23,9 +26,10 @@ struct RunResult {
 
 // Runs a program to its end with standard output and error captured in
 // files (no pipe can fill up and stall it), with the environment less the
-// variables named in `unset`.
+// variables named in `unset`, and with the "NAME=VALUE" entries of `set`.
 inline RunResult Run(const std::vector<std::string>& args,
-                     const std::vector<std::string>& unset = {}) {
+                     const std::vector<std::string>& unset = {},
+                     const std::vector<std::string>& set = {}) {
   RunResult result;
   char outName[] = "/tmp/tavrel-run-out-XXXXXX";
   char errName[] = "/tmp/tavrel-run-err-XXXXXX";
@@ -42,8 +46,12 @@ inline RunResult Run(const std::vector<std::string>& args,
   for (char** e = environ; *e; ++e) {
     bool keep = true;
     for (const std::string& name : unset) keep = keep && std::string(*e).rfind(name + "=", 0) != 0;
+    for (const std::string& entry : set) {
+      keep = keep && std::string(*e).rfind(entry.substr(0, entry.find('=') + 1), 0) != 0;
+    }
     if (keep) env.push_back(*e);
   }
+  for (const std::string& entry : set) env.push_back(const_cast<char*>(entry.c_str()));
   env.push_back(nullptr);
   pid_t pid = -1;
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) == 0) {
@@ -65,5 +73,74 @@ inline RunResult Run(const std::vector<std::string>& args,
   result.err = slurp(errName);
   return result;
 }
+
+// A program running beside the test, with standard output and error in
+// files; it is killed if the test leaves it running.
+class Process {
+ public:
+  explicit Process(const std::vector<std::string>& args) {
+    std::snprintf(m_outName, sizeof m_outName, "/tmp/tavrel-proc-out-XXXXXX");
+    std::snprintf(m_errName, sizeof m_errName, "/tmp/tavrel-proc-err-XXXXXX");
+    const int outFd = mkstemp(m_outName), errFd = mkstemp(m_errName);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) m_pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(outFd);
+    close(errFd);
+  }
+  ~Process() {
+    if (Running()) {
+      kill(m_pid, SIGKILL);
+      waitpid(m_pid, nullptr, 0);
+    }
+    std::remove(m_outName);
+    std::remove(m_errName);
+  }
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  bool Running() const { return m_pid > 0 && !m_done; }
+  void Signal(int sig) const {
+    if (Running()) kill(m_pid, sig);
+  }
+  // The exit status once it has ended within `ms`, -1 when it ended
+  // otherwise, -2 when it is still running.
+  int Wait(int ms) {
+    for (int waited = 0; Running(); waited += 10) {
+      int status = 0;
+      if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+        m_done = true;
+        m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        break;
+      }
+      if (waited >= ms) return -2;
+      const timespec tenMs{0, 10 * 1000 * 1000};
+      nanosleep(&tenMs, nullptr);
+    }
+    return m_status;
+  }
+  std::string Out() const { return Slurp(m_outName); }
+  std::string Err() const { return Slurp(m_errName); }
+
+ private:
+  static std::string Slurp(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  pid_t m_pid = -1;
+  bool m_done = false;
+  int m_status = -1;
+  char m_outName[64];
+  char m_errName[64];
+};
 
 }  // namespace tavrel::testing

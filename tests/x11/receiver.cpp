@@ -2,7 +2,9 @@
 // line per event, for the XTest end-to-end test:
 //   key KEYSYM HEX      (HEX: the bytes XLookupString gives, "-" for none)
 //   button N ROOT_X ROOT_Y
-// It prints "ready" once it has the focus, and runs until killed.
+//   focus-out, focus-in      (the keyboard went to another window, or came back)
+// It prints "ready" once it has the focus, and runs until killed. A grab,
+// such as an open menu's, is not a change of focus.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -45,6 +47,15 @@ int main() {
         if (!ready) {
           ready = true;
           std::printf("ready\n");
+          std::fflush(stdout);
+        } else if (e.xfocus.mode == NotifyNormal && e.xfocus.detail != NotifyPointer) {
+          std::printf("focus-in\n");
+          std::fflush(stdout);
+        }
+        break;
+      case FocusOut:
+        if (ready && e.xfocus.mode == NotifyNormal && e.xfocus.detail != NotifyPointer) {
+          std::printf("focus-out\n");
           std::fflush(stdout);
         }
         break;

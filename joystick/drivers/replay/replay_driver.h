@@ -49,6 +49,8 @@ class ReplayDriver : public AcquisitionDriver {
                             std::uint16_t errorFlag) override;
 
   std::uint32_t LastTimeMs() const { return m_trace.samples.back().timeMs; }
+  // On the real clock the poller starts a little after the driver is made.
+  void SetOrigin(std::uint32_t origin) { m_origin = origin; }
 
  private:
   Trace m_trace;

@@ -6,6 +6,17 @@
 
 namespace tavrel {
 
+std::vector<std::string> SdlJoystickNames() {
+  std::vector<std::string> names;
+  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return names;
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    const char* name = SDL_JoystickNameForIndex(i);
+    names.push_back(name ? name : "joystick " + std::to_string(i));
+  }
+  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  return names;
+}
+
 SdlJoystickDriver::SdlJoystickDriver(int index, std::ostream& errors)
     : m_index(index), m_errors(errors) {
   // We open no SDL window, but a focus rule must never drop the user's input.

@@ -6,12 +6,17 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "joystick/driver.h"
 
 struct _SDL_Joystick;
 
 namespace tavrel {
+
+// The names of the joysticks SDL sees, in SDL's order; empty when it sees
+// none or cannot start.
+std::vector<std::string> SdlJoystickNames();
 
 class SdlJoystickDriver : public AcquisitionDriver {
  public:

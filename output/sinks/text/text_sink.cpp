@@ -1,5 +1,7 @@
 #include "output/sinks/text/text_sink.h"
 
+#include <ostream>
+
 #include "output/key_meaning.h"
 
 namespace tavrel {
@@ -14,8 +16,10 @@ void TextSink::Send(const InputRecord& r) {
   if (m.kind != KeyMeaning::Kind::Char || r.keyUp) return;
   switch (m.ch) {
     case '\b':
-      if (!m_text.empty()) m_text.pop_back();
-      break;
+      if (m_text.empty()) return;
+      m_text.pop_back();
+      Echo("\b \b");
+      return;
     case '\r':
       m_text += '\n';
       break;
@@ -23,6 +27,12 @@ void TextSink::Send(const InputRecord& r) {
       m_text += (m_shift && m.ch >= 'a' && m.ch <= 'z') ? static_cast<char>(m.ch - 32) : m.ch;
       break;
   }
+  const char added[] = {m_text.back(), '\0'};
+  Echo(added);
+}
+
+void TextSink::Echo(const char* s) {
+  if (m_echo) *m_echo << s << std::flush;
 }
 
 }  // namespace tavrel

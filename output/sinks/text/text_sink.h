@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 #include "output/input_record.h"
@@ -13,9 +14,14 @@ class TextSink : public InputSink {
  public:
   void Send(const InputRecord& record) override;
   const std::string& Text() const { return m_text; }
+  // Also writes every change to `echo` as it happens, a backspace as
+  // "\b \b", so a terminal shows the text as it grows.
+  void EchoTo(std::ostream* echo) { m_echo = echo; }
 
  private:
+  void Echo(const char* s);
   std::string m_text;
+  std::ostream* m_echo = nullptr;
   bool m_shift = false;
 };
 

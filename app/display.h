@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace tavrel {
+
+// Whether the window can open: an X display is reachable, or Qt was told
+// to use another platform. Qt ends the process when it cannot reach its
+// display, so this is asked first. False, with `why` saying what failed.
+bool DisplayReachable(std::string& why);
+
+}  // namespace tavrel

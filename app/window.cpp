@@ -1,0 +1,124 @@
+#include "app/window.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+#include <QTimer>
+#include <csignal>
+#include <ostream>
+#include <memory>
+#include <string>
+
+#include "app/display.h"
+#include "app/line_stream.h"
+#include "app/wiring.h"
+#include "control/square_file.h"
+#include "joystick/clock.h"
+#include "joystick/drivers/replay/replay_driver.h"
+#include "output/event_output.h"
+#include "output/sinks/text/text_sink.h"
+#include "ui/entry_app.h"
+
+namespace tavrel {
+namespace {
+
+// Ctrl+C and SIGTERM close the window as Exit does, so that nothing is left
+// half done: the handler only writes a byte, which the event loop reads.
+int g_signalPipe[2] = {-1, -1};
+void OnSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t n = write(g_signalPipe[1], &byte, 1);
+}
+
+class SignalsCloseWindow {
+ public:
+  SignalsCloseWindow() {
+    if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    m_notifier = std::make_unique<QSocketNotifier>(g_signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [] {
+      char buffer[16];
+      while (read(g_signalPipe[0], buffer, sizeof buffer) > 0) {
+      }
+      if (g_entryDlg) g_entryDlg->OnAppExit();
+    });
+    m_oldInt = std::signal(SIGINT, OnSignal);
+    m_oldTerm = std::signal(SIGTERM, OnSignal);
+  }
+  ~SignalsCloseWindow() {
+    if (!m_notifier) return;
+    std::signal(SIGINT, m_oldInt);
+    std::signal(SIGTERM, m_oldTerm);
+    m_notifier.reset();
+    close(g_signalPipe[0]);
+    close(g_signalPipe[1]);
+    g_signalPipe[0] = g_signalPipe[1] = -1;
+  }
+  SignalsCloseWindow(const SignalsCloseWindow&) = delete;
+  SignalsCloseWindow& operator=(const SignalsCloseWindow&) = delete;
+
+ private:
+  std::unique_ptr<QSocketNotifier> m_notifier;
+  void (*m_oldInt)(int) = SIG_DFL;
+  void (*m_oldTerm)(int) = SIG_DFL;
+};
+
+}  // namespace
+
+int RunWindow(const Options& o, int& argc, char** argv, std::ostream& out, std::ostream& err) {
+  std::string error;
+  if (!DisplayReachable(error)) {
+    err << "tavrel: " << error << "; run it with --headless to type without a window\n";
+    return 1;
+  }
+
+  SteadyClock clock;
+  bool joystickFailed = false;
+  LineStream reports([&](const std::string& line) {
+    joystickFailed = true;
+    err << line << "\n" << std::flush;
+    // Out of the tick that failed; the box blocks nothing.
+    QString message = QString::fromStdString(line);
+    if (message.startsWith("tavrel: ")) message.remove(0, 8);
+    QTimer::singleShot(0, [message] {
+      if (g_entryDlg) g_entryDlg->ShowDriverError(message);
+    });
+  });
+  Source source;
+  if (!OpenSource(o, clock, reports, err, source)) return 1;
+  if (!o.squarePath.empty()) {
+    // A bad square file stops the start, as without a window.
+    SquareFileValues unused;
+    if (!LoadSquareFile(o.squarePath, unused, error)) {
+      err << "tavrel: " << error << "\n";
+      return 1;
+    }
+  }
+  std::uint32_t origin = clock.TickCount();
+  Sink sink;
+  if (!OpenSink(o, out, [&clock, &origin] { return clock.TickCount() - origin; }, sink, error)) {
+    err << "tavrel: " << error << "\n";
+    return 1;
+  }
+  if (sink.text) sink.text->EchoTo(&out);
+  CEventOutput events(*sink.sink);
+
+  CEntryApp app(argc, argv);
+  CEntryDlg::Parts parts;
+  parts.driver = source.driver.get();
+  parts.clock = &clock;
+  parts.output = &events;
+  parts.mouseMode = o.mouseMode;
+  parts.dwellMs = o.dwellMs;
+  parts.squarePath = o.squarePath;
+  parts.beforeStart = [&] {
+    origin = clock.TickCount();
+    if (source.replay) source.replay->SetOrigin(origin);
+  };
+  SignalsCloseWindow signalsClose;
+  app.InitInstance(parts);
+  if (sink.text) out << "\n" << std::flush;
+  return joystickFailed ? 1 : 0;
+}
+
+}  // namespace tavrel

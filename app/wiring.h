@@ -1,0 +1,43 @@
+// What the headless program and the window share: the joystick source and
+// the input sink, opened from the command line.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "joystick/driver.h"
+#include "output/input_record.h"
+
+namespace tavrel {
+
+class Clock;
+class ReplayDriver;
+class TextSink;
+
+struct Source {
+  std::unique_ptr<AcquisitionDriver> driver;
+  ReplayDriver* replay = nullptr;  // the driver, when it replays a trace
+  std::string joystickName;        // the driver, when it is an open joystick
+};
+
+// False, with every line of what is wrong written to `err`, when a trace
+// cannot be read. A missing joystick is no failure here: its first read
+// fails and says so. Reports of failed reads go to `reports`.
+bool OpenSource(const Options& o, Clock& clock, std::ostream& reports, std::ostream& err,
+                Source& out);
+
+struct Sink {
+  std::unique_ptr<InputSink> sink;
+  TextSink* text = nullptr;  // the sink, for --output text
+};
+
+// `now` gives the time of a record for --output print. False, with one
+// line in `error` saying what failed and how to fix it.
+bool OpenSink(const Options& o, std::ostream& out, std::function<std::uint32_t()> now, Sink& sink,
+              std::string& error);
+
+}  // namespace tavrel

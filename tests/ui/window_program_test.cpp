@@ -1,0 +1,256 @@
+// The tavrel program with its window, as a person uses it: another
+// application holds the keyboard, real clicks go to our window, and every
+// way of ending the program ends it cleanly (under the sanitizers too).
+// Needs an X server with openbox; the test command provides both.
+#include <gtest/gtest.h>
+// After gtest, which has names that Xlib defines as macros.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/fakes/subprocess.h"
+#include "tests/fakes/x11_receiver.h"
+#include "tools/trace_generator.h"
+
+namespace tavrel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Process;
+using testing::Receiver;
+
+// The X server as a person at it sees it: windows by their titles, the
+// pointer, the keyboard focus.
+class Desktop {
+ public:
+  Desktop() : m_display(XOpenDisplay(nullptr)) {}
+  ~Desktop() {
+    if (m_display) XCloseDisplay(m_display);
+  }
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+  bool Open() const { return m_display != nullptr; }
+
+  // A shown window with this title, waiting up to `ms` for it; 0 if none.
+  Window Find(const std::string& title, int ms = 8000) {
+    for (int waited = 0; waited <= ms; waited += 50) {
+      if (const Window w = Search(DefaultRootWindow(m_display), title, 0)) return w;
+      usleep(50 * 1000);
+    }
+    return 0;
+  }
+  bool Shown(const std::string& title) { return Find(title, 0) != 0; }
+  // Where the window's client area starts on the screen.
+  void Origin(Window w, int& x, int& y) {
+    Window child;
+    XTranslateCoordinates(m_display, w, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+  }
+  void Click(Window w, int x, int y) {
+    int ox = 0, oy = 0;
+    Origin(w, ox, oy);
+    XTestFakeMotionEvent(m_display, -1, ox + x, oy + y, 0);
+    XTestFakeButtonEvent(m_display, 1, True, 0);
+    XTestFakeButtonEvent(m_display, 1, False, 0);
+    XSync(m_display, False);
+    usleep(300 * 1000);
+  }
+  void Key(KeySym keysym) {
+    const KeyCode code = XKeysymToKeycode(m_display, keysym);
+    XTestFakeKeyEvent(m_display, code, True, 0);
+    XTestFakeKeyEvent(m_display, code, False, 0);
+    XSync(m_display, False);
+    usleep(200 * 1000);
+  }
+  // What the window manager sends when the close button is clicked.
+  void Close(Window w) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, w, False, NoEventMask, &e);
+    XSync(m_display, False);
+  }
+  Window Focus() {
+    Window w = 0;
+    int revert = 0;
+    XGetInputFocus(m_display, &w, &revert);
+    return w;
+  }
+
+ private:
+  Window Search(Window w, const std::string& title, int depth) {
+    char* name = nullptr;
+    XWindowAttributes attrs{};
+    if (XFetchName(m_display, w, &name) && name) {
+      const bool match = title == name;
+      XFree(name);
+      if (match && XGetWindowAttributes(m_display, w, &attrs) && attrs.map_state == IsViewable) {
+        return w;
+      }
+    }
+    if (depth >= 3) return 0;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(m_display, w, &root, &parent, &children, &n)) return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < n && !found; ++i) found = Search(children[i], title, depth + 1);
+    if (children) XFree(children);
+    return found;
+  }
+
+  Display* m_display;
+};
+
+class WindowProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under Xvfb (the test command does)";
+    ASSERT_TRUE(desktop.Open());
+    dir = fs::temp_directory_path() /
+          ("tavrel-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    const fs::path p = dir / name;
+    std::ofstream(p, std::ios::binary) << text;
+    return p.string();
+  }
+  // A trace typing `text`, with `delayMs` more rest before its first move.
+  std::string TraceFor(const std::string& text, std::uint32_t delayMs) {
+    std::string trace, error;
+    EXPECT_TRUE(GenerateTrace(text, TraceStyle{}, trace, error)) << error;
+    std::istringstream in(trace);
+    std::ostringstream out;
+    std::string line;
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      std::uint32_t t = 0;
+      std::string rest;
+      if (line.empty() || line[0] == '#' || !(fields >> t)) {
+        out << line << "\n";
+        continue;
+      }
+      std::getline(fields, rest);
+      out << (t == 0 ? 0 : t + delayMs) << rest << "\n";
+    }
+    return Write("typing.trace", out.str());
+  }
+  static std::vector<std::string> Tavrel(std::vector<std::string> args) {
+    args.insert(args.begin(), TAVREL_BIN);
+    return args;
+  }
+  static void ExpectNoSanitizerReport(const Process& p) {
+    EXPECT_EQ(p.Err().find("Sanitizer"), std::string::npos) << p.Err();
+  }
+
+  Desktop desktop;
+  fs::path dir;
+};
+
+TEST_F(WindowProgram, TypesIntoTheFocusedApplicationAndClicksOnOurWindowLeaveTheKeyboardThere) {
+  Receiver receiver;
+  ASSERT_EQ(receiver.Line(), "ready");
+  const Window focused = desktop.Focus();
+  // A line feed too: in our own window its Return would end the program.
+  const std::string text = "Hi there.\nOk";
+  Process tavrel(Tavrel({"--source", "replay:" + TraceFor(text, 3000), "--output", "xtest"}));
+  const Window w = desktop.Find("Tavrel");
+  ASSERT_NE(w, 0u) << tavrel.Err();
+  ASSERT_NE(desktop.Find("Please wait..."), 0u);
+
+  // Before the trace moves: the square, the wait box, the menu bar and the
+  // title bar, each clicked as a person would.
+  desktop.Click(w, 60, 200);
+  ASSERT_NE(desktop.Find("Please wait..."), 0u);
+  int ox = 0, oy = 0;
+  desktop.Origin(w, ox, oy);
+  desktop.Click(desktop.Find("Please wait..."), 20, 20);
+  desktop.Click(w, 15, 8);   // opens File, which has the keyboard meanwhile
+  desktop.Click(w, 200, 8);  // closes it again
+  desktop.Click(w, 100, -10);
+  EXPECT_EQ(desktop.Focus(), focused);
+
+  std::string others;
+  EXPECT_EQ(receiver.Typed(text.size(), 8000, &others), "Hi there.\rOk");
+  EXPECT_EQ(others.find("focus-out"), std::string::npos) << others;
+  EXPECT_EQ(desktop.Focus(), focused);
+  EXPECT_EQ(tavrel.Wait(300), -2) << "the program ended: " << tavrel.Err();
+
+  desktop.Close(w);
+  EXPECT_EQ(tavrel.Wait(10000), 0) << tavrel.Err();
+  ExpectNoSanitizerReport(tavrel);
+}
+
+// Every way the window ends: the program exits 0 and leaves nothing behind.
+TEST_F(WindowProgram, EndsCleanlyHoweverTheWindowIsClosed) {
+  const std::string trace = Write("rest.trace", "0 2.96 2.79 0\n");
+  struct Ending {
+    const char* name;
+    bool afterSettling;
+    void (*close)(Desktop&, Window, Process&);
+  };
+  const Ending endings[] = {
+      {"close button while the wait box is up", false,
+       [](Desktop& d, Window w, Process&) { d.Close(w); }},
+      {"close button", true, [](Desktop& d, Window w, Process&) { d.Close(w); }},
+      {"File > Exit, by its access key", true,
+       [](Desktop& d, Window w, Process&) {
+         d.Click(w, 15, 8);
+         d.Key(XK_x);
+       }},
+      {"Ctrl+C in the terminal", true, [](Desktop&, Window, Process& p) { p.Signal(SIGINT); }},
+  };
+  for (const Ending& e : endings) {
+    SCOPED_TRACE(e.name);
+    Process tavrel(Tavrel({"--source", "replay:" + trace, "--output", "none"}));
+    const Window w = desktop.Find("Tavrel");
+    ASSERT_NE(w, 0u) << tavrel.Err();
+    ASSERT_NE(desktop.Find("Please wait..."), 0u);
+    if (e.afterSettling) {
+      for (int i = 0; i < 100 && desktop.Shown("Please wait..."); ++i) usleep(100 * 1000);
+      ASSERT_FALSE(desktop.Shown("Please wait..."));
+    }
+    e.close(desktop, w, tavrel);
+    EXPECT_EQ(tavrel.Wait(10000), 0) << tavrel.Err();
+    EXPECT_FALSE(desktop.Shown("Tavrel"));
+    EXPECT_FALSE(desktop.Shown("Please wait..."));
+    ExpectNoSanitizerReport(tavrel);
+  }
+}
+
+TEST_F(WindowProgram, JoystickFailingWhileSettlingSaysWhyOnceAndTheWindowStillCloses) {
+  const std::string trace = Write("failing.trace", "0 2.96 2.79 0 -5\n");
+  Process tavrel(Tavrel({"--source", "replay:" + trace, "--output", "none"}));
+  const Window w = desktop.Find("Tavrel");
+  ASSERT_NE(w, 0u) << tavrel.Err();
+  // The message box is titled with the program's name.
+  EXPECT_NE(desktop.Find("tavrel"), 0u);
+  sleep(3);
+  EXPECT_TRUE(desktop.Shown("Please wait..."));
+  desktop.Close(w);
+  EXPECT_EQ(tavrel.Wait(10000), 1);
+  // On the real clock the first tick comes about 5 ms after the start.
+  const std::string expected = trace + ":1: AI_VRead failed with status -5 at ";
+  EXPECT_EQ(tavrel.Err().find(expected), tavrel.Err().rfind(expected)) << tavrel.Err();
+  EXPECT_NE(tavrel.Err().find(expected), std::string::npos) << tavrel.Err();
+  EXPECT_FALSE(desktop.Shown("tavrel"));
+  ExpectNoSanitizerReport(tavrel);
+}
+
+}  // namespace
+}  // namespace tavrel

@@ -1,0 +1,405 @@
+// The main window on a real X server (Xvfb, with openbox): what it shows,
+// checked at known pixels of what is really on screen, while a scripted
+// joystick moves on the real clock and the real poll timer.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "control/entry_controller.h"
+#include "control/square_file.h"
+#include "joystick/clock.h"
+#include "joystick/joystick.h"
+#include "output/event_output.h"
+#include "output/sinks/text/text_sink.h"
+#include "tests/fakes/scripted_driver.h"
+#include "ui/entry_app.h"
+#include "ui/entry_dlg.h"
+#include "ui/square_view.h"
+#include "ui/wait_dlg.h"
+
+namespace tavrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Stick positions as the three channel voltages.
+struct Volts {
+  double x, y;
+};
+constexpr Volts kRest{2.96, 2.79};
+constexpr Volts kTopLeft{1.4, 4.35};
+constexpr Volts kTopRight{4.52, 4.35};
+constexpr Volts kBottomRight{4.52, 1.23};
+constexpr Volts kBottomLeft{1.4, 1.23};
+constexpr Volts kRightBand{4.52, 2.79};
+
+const QColor kBackground = QColor::fromRgb(CSquareView::kBackground);
+
+bool WaitFor(const std::function<bool()>& done, int ms = 4000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QTest::qSleep(2);
+  }
+  return true;
+}
+
+// Lets pending repaints reach the screen.
+void Settle(int ms = 60) { WaitFor([] { return false; }, ms); }
+
+bool IsRed(QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
+bool IsYellow(QColor c) { return c == QColor(255, 255, 0); }
+
+// Records the rectangles the square's paint events cover.
+class PaintSpy : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) rects.push_back(static_cast<QPaintEvent*>(e)->rect());
+    return false;
+  }
+  std::vector<QRect> rects;
+};
+
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    s_lastMovePoint = {0, 0};
+    s_dwellStartTick = 0;
+  }
+  void TearDown() override { dlg.reset(); }
+
+  void Open(const std::string& squarePath = {}) {
+    CEntryDlg::Parts parts;
+    parts.driver = &driver;
+    parts.clock = &clock;
+    parts.output = &output;
+    parts.squarePath = squarePath;
+    dlg = std::make_unique<CEntryDlg>(parts);
+    dlg->OnInitDialog();
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+  }
+  void OpenAndAcquire() {
+    Open();
+    ASSERT_TRUE(WaitFor([&] { return dlg->WaitDlg() == nullptr; }, 5000));
+    // The filter fills 14 samples after the settle tick.
+    Settle(150);
+  }
+  void Stick(Volts v) {
+    driver.volts[0] = v.x;
+    driver.volts[1] = v.y;
+  }
+  const CEntryController& C() const { return *dlg->Controller(); }
+
+  // What the screen shows of the client area below the menu bar.
+  QImage Grab() {
+    Settle();
+    const QPoint at = dlg->View()->mapTo(dlg.get(), QPoint(0, 0));
+    return dlg->screen()
+        ->grabWindow(dlg->winId(), at.x(), at.y(), CSquareView::kClientSize,
+                     CSquareView::kClientSize)
+        .toImage();
+  }
+  static QColor At(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+  // Pixels of the 4 by 4 inside of the dot at p.
+  static int CountAround(const QImage& image, Point p, const std::function<bool(QColor)>& which) {
+    int n = 0;
+    for (int dy = -2; dy <= 1; ++dy)
+      for (int dx = -2; dx <= 1; ++dx) n += which(image.pixelColor(p.x + dx, p.y + dy)) ? 1 : 0;
+    return n;
+  }
+  static int Count(const QImage& image, const std::function<bool(QColor)>& which) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += which(image.pixelColor(x, y)) ? 1 : 0;
+    return n;
+  }
+
+  testing::ScriptedDriver driver;
+  SteadyClock clock;
+  TextSink sink;
+  CEventOutput output{sink};
+  std::unique_ptr<CEntryDlg> dlg;
+};
+
+TEST_F(Window, IsTheSquareBelowAMenuBarCentredFixedAndNeverTakesTheKeyboard) {
+  Open();
+  EXPECT_EQ(dlg->windowTitle(), "Tavrel");
+  const Qt::WindowFlags flags = dlg->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowDoesNotAcceptFocus);
+  EXPECT_EQ(dlg->minimumSize(), dlg->maximumSize());
+  EXPECT_EQ(dlg->View()->size(), QSize(330, 330));
+  EXPECT_EQ(dlg->View()->mapTo(dlg.get(), QPoint(0, 0)), QPoint(0, dlg->MenuBar()->height()));
+  EXPECT_EQ(dlg->height(), dlg->MenuBar()->height() + 330);
+  EXPECT_FALSE(dlg->windowIcon().isNull());
+  EXPECT_EQ(dlg->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+  // The client area is centred; the manager's frame goes around it.
+  const QPoint centre = dlg->screen()->availableGeometry().center();
+  EXPECT_LE((dlg->geometry().center() - centre).manhattanLength(), 2);
+  Settle(300);
+  EXPECT_FALSE(dlg->isActiveWindow());
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
+TEST_F(Window, WaitBoxStaysThroughTheSettlePeriodWhateverTheUserPressesThenGoes) {
+  Open();
+  QPointer<CWaitDlg> box = dlg->WaitDlg();
+  ASSERT_TRUE(box);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(box.data()));
+  EXPECT_EQ(box->windowTitle(), "Please wait...");
+  EXPECT_EQ(box->Text(), "Acquiring the joystick...");
+  const Qt::WindowFlags flags = box->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(flags & Qt::WindowDoesNotAcceptFocus);
+  EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
+  const QPoint centre = box->screen()->availableGeometry().center();
+  EXPECT_LE((box->geometry().center() - centre).manhattanLength(), 2);
+
+  QTest::keyClick(box.data(), Qt::Key_Return);
+  QTest::keyClick(box.data(), Qt::Key_Escape);
+  QCloseEvent close;
+  QCoreApplication::sendEvent(box.data(), &close);
+  EXPECT_TRUE(box && box->isVisible());
+
+  // Its icon, on screen: the red knob of the joystick.
+  const QLabel* icon = nullptr;
+  for (const QLabel* l : box->findChildren<QLabel*>()) {
+    if (!l->pixmap().isNull()) icon = l;
+  }
+  ASSERT_NE(icon, nullptr);
+  const QPoint knob = icon->mapToGlobal(QPoint(16, 11));
+  const auto screenAt = [&](QPoint p) {
+    Settle();
+    return dlg->screen()->grabWindow(0, p.x(), p.y(), 1, 1).toImage().pixelColor(0, 0);
+  };
+  EXPECT_TRUE(IsRed(screenAt(knob))) << screenAt(knob).name().toStdString();
+
+  ASSERT_TRUE(WaitFor([&] { return box.isNull(); }, 5000));
+  EXPECT_EQ(dlg->WaitDlg(), nullptr);
+  EXPECT_FALSE(IsRed(screenAt(knob)));
+}
+
+TEST_F(Window, StrokeArmsTheCornersDrawsRedDotsAndTheEndWipesThem) {
+  OpenAndAcquire();
+  QImage idle = Grab();
+  // The square's outline, columns and rows 15 to 314.
+  for (const int i : {15, 100, 200, 314}) {
+    EXPECT_EQ(At(idle, 15, i), Qt::black) << i;
+    EXPECT_EQ(At(idle, 314, i), Qt::black) << i;
+    EXPECT_EQ(At(idle, i, 15), Qt::black) << i;
+    EXPECT_EQ(At(idle, i, 314), Qt::black) << i;
+  }
+  EXPECT_EQ(At(idle, 315, 160), kBackground);
+  EXPECT_EQ(At(idle, 160, 315), kBackground);
+  // The grey dotted dwell zone, 148 to 181, and nothing of it beyond.
+  int grey = 0;
+  for (int x = 148; x <= 181; ++x) {
+    const QColor c = At(idle, x, 148);
+    EXPECT_TRUE(c == QColor(125, 125, 125) || c == kBackground) << x;
+    grey += c == QColor(125, 125, 125);
+  }
+  EXPECT_GE(grey, 14);
+  EXPECT_LE(grey, 20);
+  EXPECT_EQ(At(idle, 181, 160).rgb() == kBackground.rgb(), false);  // its right edge is dotted
+  for (int y = 140; y < 190; ++y) EXPECT_EQ(At(idle, 182, y), kBackground) << y;
+  // The top-left entry rectangle (15, 15, 119, 119): columns 15 to 118; no
+  // dot anywhere.
+  EXPECT_EQ(At(idle, 118, 60), Qt::black);
+  EXPECT_EQ(At(idle, 60, 118), Qt::black);
+  EXPECT_EQ(At(idle, 119, 60), kBackground);
+  EXPECT_EQ(At(idle, 100, 64), kBackground);
+  EXPECT_EQ(Count(idle, IsRed), 0);
+
+  Stick(kTopLeft);
+  ASSERT_TRUE(WaitFor([&] {
+    return C().Square().Corner(0).IsArmed() && C().Square().StrokePoints().size() >= 3;
+  }));
+  Settle(200);  // the smoothing has reached the corner
+  QImage stroke = Grab();
+  // Armed: the triangle (15, 15)-(149, 15)-(15, 149) replaces the rectangle.
+  EXPECT_EQ(At(stroke, 100, 64), Qt::black);
+  EXPECT_EQ(At(stroke, 148, 15), Qt::black);
+  EXPECT_EQ(At(stroke, 118, 60), kBackground);
+  for (const Point& p : C().Square().StrokePoints()) {
+    EXPECT_GE(CountAround(stroke, p, IsRed), 6) << p.x << "," << p.y;
+  }
+  const Point last = C().Square().StrokePoints().back();
+  EXPECT_TRUE(IsRed(At(stroke, last.x, last.y)));
+  EXPECT_EQ(At(stroke, last.x - 3, last.y), Qt::black);  // the dot's own outline
+  EXPECT_EQ(At(stroke, last.x + 3, last.y), kBackground);
+
+  Stick(kRest);
+  ASSERT_TRUE(WaitFor([&] { return !C().SomethingInProgress(); }));
+  QImage after = Grab();
+  EXPECT_EQ(Count(after, IsRed), 0);
+  EXPECT_EQ(At(after, 118, 60), Qt::black);
+  EXPECT_EQ(At(after, 100, 64), kBackground);
+}
+
+TEST_F(Window, NewDotRepaintsOnlyItsOwnBox) {
+  OpenAndAcquire();
+  Stick(kTopLeft);
+  ASSERT_TRUE(WaitFor([&] { return C().Square().StrokePoints().size() >= 2; }));
+  Settle();
+  PaintSpy spy;
+  dlg->View()->installEventFilter(&spy);
+  const std::size_t before = C().Square().StrokePoints().size();
+  Stick(kTopRight);
+  ASSERT_TRUE(WaitFor([&] { return C().Square().StrokePoints().size() >= before + 3; }));
+  dlg->View()->removeEventFilter(&spy);
+  ASSERT_FALSE(spy.rects.empty());
+  for (const QRect& r : spy.rects) EXPECT_EQ(r.size(), QSize(6, 6));
+}
+
+TEST_F(Window, QuickGestureDrawsAMagentaDotThatTheEndWipes) {
+  OpenAndAcquire();
+  Stick(kRightBand);
+  ASSERT_TRUE(WaitFor([&] { return C().SpacePending() && !dlg->View()->Dots().empty(); }));
+  Settle(100);
+  const CSquareView::Dot dot = dlg->View()->Dots().back();
+  EXPECT_EQ(dot.colour, kMagenta);
+  QImage image = Grab();
+  EXPECT_EQ(At(image, dot.p.x, dot.p.y), QColor(255, 0, 255));
+  const auto magenta = [](QColor c) { return c == QColor(255, 0, 255); };
+  EXPECT_GT(Count(image, magenta), 0);
+
+  Stick(kRest);
+  ASSERT_TRUE(WaitFor([&] { return !C().SomethingInProgress(); }));
+  EXPECT_EQ(Count(Grab(), magenta), 0);
+  EXPECT_EQ(sink.Text(), " ");
+}
+
+TEST_F(Window, MovedSquareShowsTheGreyFrameOfTheAreaApart) {
+  const fs::path file = fs::temp_directory_path() / "tavrel-window-square.txt";
+  std::string error;
+  ASSERT_TRUE(SaveSquareFile(file.string(),
+                             {{40, 50, 290, 300}, CSquare::kDefaultEntryRatio, CSquare::kDefaultArmedRatio},
+                             error))
+      << error;
+  Open(file.string());
+  fs::remove(file);
+  QImage image = Grab();
+  // The black square at 40..289, the dotted grey area frame still at 15..314.
+  EXPECT_EQ(At(image, 40, 150), Qt::black);
+  EXPECT_EQ(At(image, 289, 150), Qt::black);
+  int grey = 0;
+  for (int y = 15; y <= 314; ++y) {
+    const QColor c = At(image, 15, y);
+    EXPECT_TRUE(c == QColor(125, 125, 125) || c == kBackground) << y;
+    grey += c == QColor(125, 125, 125);
+  }
+  EXPECT_GE(grey, 140);
+  EXPECT_LE(grey, 160);
+}
+
+TEST_F(Window, TraceSquareThroughTheRealBoxDrawsYellowDotsAndYesMovesTheSquare) {
+  OpenAndAcquire();
+  bool checked = false;
+  // Every traced point lies within the square area here.
+  Rect traced{315, 315, 15, 15};
+  QTimer::singleShot(0, [&] {
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+      box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      return box != nullptr;
+    }));
+    EXPECT_EQ(box->windowTitle(), "Trace Square");
+    EXPECT_EQ(box->text(), CEntryController::kTraceText);
+    EXPECT_EQ(box->icon(), QMessageBox::Information);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_TRUE(C().IsTracing());
+    // The user traces while the box waits.
+    for (const Volts v : {kTopLeft, kTopRight, kBottomRight, kBottomLeft, kTopLeft}) {
+      Stick(v);
+      Settle(250);
+    }
+    const auto& dots = dlg->View()->Dots();
+    ASSERT_GE(dots.size(), 8u);
+    QImage image = Grab();
+    const QRect boxOnScreen = box->frameGeometry().adjusted(-4, -4, 4, 4);
+    int seen = 0;
+    for (const CSquareView::Dot& d : dots) {
+      EXPECT_EQ(d.colour, kYellow);
+      traced.left = std::min(traced.left, d.p.x);
+      traced.top = std::min(traced.top, d.p.y);
+      traced.right = std::max(traced.right, d.p.x);
+      traced.bottom = std::max(traced.bottom, d.p.y);
+      // Under the box a dot is not on screen.
+      if (boxOnScreen.contains(dlg->View()->mapToGlobal(QPoint(d.p.x, d.p.y)))) continue;
+      ++seen;
+      // A later dot's outline may cross an earlier one where the path doubles back.
+      EXPECT_GE(CountAround(image, d.p, IsYellow), 2) << d.p.x << "," << d.p.y;
+    }
+    EXPECT_GE(seen, 8);
+    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    checked = true;
+  });
+  dlg->OnDefineSquare();
+  ASSERT_TRUE(checked);
+  EXPECT_FALSE(C().IsTracing());
+  Rect r;
+  C().Square().GetSquareRect(r);
+  EXPECT_EQ(r, traced);
+  EXPECT_LT(traced.left, 60);
+  EXPECT_GT(traced.right, 270);
+  EXPECT_TRUE(dlg->View()->Dots().empty());
+  QImage image = Grab();
+  EXPECT_EQ(At(image, traced.left, 150), Qt::black);
+  EXPECT_EQ(Count(image, IsYellow), 0);
+}
+
+TEST_F(Window, JoystickFailingWhileSettlingLeavesTheWaitBoxAndAUsableWindow) {
+  driver.status[0] = -7;
+  Open();
+  Settle(3000);
+  EXPECT_NE(dlg->WaitDlg(), nullptr);
+  EXPECT_FALSE(dlg->TimerHost().IsRunning(CJoystick::kTimerId));
+  dlg->ShowDriverError("the joystick failed");
+  Settle(100);
+  QMessageBox* message = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) message = m;
+  }
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->text(), "the joystick failed");
+  EXPECT_FALSE(message->isModal());
+  EXPECT_TRUE(message->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+  // The menu still works.
+  EXPECT_TRUE(dlg->MenuBar()->isEnabled());
+  EXPECT_FALSE(dlg->MenuBar()->actions().isEmpty());
+  dlg->close();
+  EXPECT_FALSE(dlg->isVisible());
+}
+
+}  // namespace
+}  // namespace tavrel
+
+int main(int argc, char** argv) {
+  tavrel::CEntryApp app(argc, argv);
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,84 @@
+#include "ui/qt_prompts.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "ui/focus_keeper.h"
+
+namespace tavrel {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+bool ChooseFile(QWidget* owner, const FileChoice& choice, bool save, std::string& path) {
+  FocusKeeper keeper;
+  QFileDialog dialog(owner);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilter(QtPrompts::QtFilter(choice.filter));
+  QString suffix = Q(choice.defaultExtension);
+  if (suffix.startsWith('.')) suffix.remove(0, 1);
+  dialog.setDefaultSuffix(suffix);
+  dialog.selectFile(Q(choice.initialName));
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    const QString chosen = dialog.selectedFiles().first();
+    const QFileInfo info(chosen);
+    // A read-only target is refused, and the dialog stays.
+    if (save && info.exists() && !info.isWritable()) {
+      QMessageBox::warning(&dialog, dialog.windowTitle(),
+                           QString("%1\nThis file is read-only. Choose another name.")
+                               .arg(info.fileName()));
+      continue;
+    }
+    path = chosen.toStdString();
+    return true;
+  }
+}
+
+}  // namespace
+
+QString QtPrompts::QtFilter(const std::string& filter) {
+  const QStringList parts = Q(filter).split('|', Qt::SkipEmptyParts);
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString& name = parts[i];
+    const QString pattern = QString(parts[i + 1]).replace(';', ' ');
+    filters << (name.contains(pattern) ? name : name + " (" + pattern + ")");
+  }
+  return filters.join(";;");
+}
+
+Prompts::Answer QtPrompts::AskYesNoCancel(const std::string& caption, const std::string& text) {
+  FocusKeeper keeper;
+  QMessageBox box(QMessageBox::Information, Q(caption), Q(text),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_owner);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    default:
+      return Answer::Cancel;
+  }
+}
+
+bool QtPrompts::ChooseSaveFile(const FileChoice& choice, std::string& path) {
+  return ChooseFile(m_owner, choice, true, path);
+}
+
+bool QtPrompts::ChooseOpenFile(const FileChoice& choice, std::string& path) {
+  return ChooseFile(m_owner, choice, false, path);
+}
+
+void QtPrompts::ShowError(const std::string& message) {
+  FocusKeeper keeper;
+  QMessageBox::warning(m_owner, QCoreApplication::applicationName(), Q(message));
+}
+
+}  // namespace tavrel

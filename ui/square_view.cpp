@@ -1,0 +1,64 @@
+#include "ui/square_view.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "control/entry_controller.h"
+#include "recognition/canvas.h"
+#include "ui/qt_canvas.h"
+
+namespace tavrel {
+namespace {
+
+// The dot's box as a widget rectangle; false when no pixel of it is inside
+// the widget.
+bool DotBox(Point p, const QRect& widget, QRect& out) {
+  const Rect r = DotRect(p);
+  if (r.right <= widget.left() || r.left > widget.right() || r.bottom <= widget.top() ||
+      r.top > widget.bottom()) {
+    return false;
+  }
+  out = QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  return true;
+}
+
+}  // namespace
+
+CSquareView::CSquareView(QWidget* parent) : QWidget(parent) {
+  setFixedSize(kClientSize, kClientSize);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor::fromRgb(kBackground));
+  setPalette(palette);
+  // The background erase of a repaint.
+  setAutoFillBackground(true);
+}
+
+void CSquareView::DrawDot(Point p, Rgb colour) {
+  QRect box;
+  if (!DotBox(p, rect(), box)) return;
+  m_dots.push_back({p, colour});
+  // Shown now, inside the joystick event; only the dot's own box.
+  if (isVisible()) repaint(box);
+}
+
+void CSquareView::Invalidate() {
+  m_dots.clear();
+  update();
+}
+
+void CSquareView::paintEvent(QPaintEvent* event) {
+  // A minimised window is not painted at all here; the window manager
+  // shows the icon.
+  if (!m_controller) return;
+  QPainter painter(this);
+  QtCanvas canvas(painter);
+  DrawMainWindow(canvas, m_controller->SquareArea(), m_controller->DwellZone(),
+                 m_controller->Square());
+  const QRect area = event->rect();
+  for (const Dot& d : m_dots) {
+    QRect box;
+    if (DotBox(d.p, rect(), box) && box.intersects(area)) tavrel::DrawDot(canvas, d.p, d.colour);
+  }
+}
+
+}  // namespace tavrel

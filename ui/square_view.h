@@ -1,0 +1,46 @@
+// The main window's client area below the menu bar, 330 by 330 pixels:
+// the square the user writes in. It is the view seam of the controller.
+//
+// A dot drawn at once (DrawDot) stays on screen until the next full
+// repaint (Invalidate) wipes it; it is kept in a list only so that a
+// partial repaint, which redraws the picture under it, draws it again.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "recognition/view.h"
+
+namespace tavrel {
+
+class CEntryController;
+
+class CSquareView : public QWidget, public View {
+ public:
+  static constexpr int kClientSize = 330;
+  // The dialog face colour: the picture's background.
+  static constexpr QRgb kBackground = 0xfff0f0f0;
+
+  explicit CSquareView(QWidget* parent);
+  // What the picture is drawn from; nothing before it is set.
+  void SetController(const CEntryController* controller) { m_controller = controller; }
+
+  void DrawDot(Point p, Rgb colour) override;
+  void Invalidate() override;
+
+  struct Dot {
+    Point p;
+    Rgb colour;
+  };
+  // The dots drawn at once since the last full repaint.
+  const std::vector<Dot>& Dots() const { return m_dots; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const CEntryController* m_controller = nullptr;
+  std::vector<Dot> m_dots;
+};
+
+}  // namespace tavrel

@@ -1,0 +1,44 @@
+#include "ui/wait_dlg.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "ui/icons.h"
+#include "ui/placement.h"
+
+namespace tavrel {
+
+CWaitDlg::CWaitDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus) {
+  setWindowTitle("Please wait...");
+  setWindowIcon(AppIcon());
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setFocusPolicy(Qt::NoFocus);
+  // 153 by 54 dialog units of an 8-point dialog font.
+  setFixedSize(230, 88);
+  auto* icon = new QLabel(this);
+  icon->setPixmap(WaitIcon().pixmap(32, 32));
+  icon->setGeometry(30, 23, 32, 32);
+  m_text = new QLabel("One moment please...", this);
+  m_text->setObjectName(QString::number(kTextControl));
+  m_text->setGeometry(81, 29, 138, 36);
+  m_text->setWordWrap(true);
+  m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void CWaitDlg::Show(QWidget* parent, const char* text) {
+  if (parent && parentWidget() != parent) setParent(parent, windowFlags());
+  if (text) m_text->setText(QString::fromUtf8(text));
+  CentreOnScreen(*this);
+  show();
+}
+
+QString CWaitDlg::Text() const { return m_text->text(); }
+
+void CWaitDlg::keyPressEvent(QKeyEvent* event) { event->accept(); }
+
+void CWaitDlg::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+}  // namespace tavrel
