@@ -16,14 +16,16 @@ namespace tavrel::testing {
 // focus and logs what reaches it, one line per event.
 class Receiver {
  public:
-  Receiver() {
+  // `managed`: an ordinary window, which the window manager manages.
+  explicit Receiver(bool managed = false) {
     int fds[2];
     if (pipe(fds) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
-    char* argv[] = {const_cast<char*>(TAVREL_RECEIVER), nullptr};
+    char* argv[] = {const_cast<char*>(TAVREL_RECEIVER),
+                    managed ? const_cast<char*>("--managed") : nullptr, nullptr};
     if (posix_spawn(&m_pid, TAVREL_RECEIVER, &actions, nullptr, argv, environ) != 0) m_pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);

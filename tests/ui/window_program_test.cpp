@@ -32,7 +32,11 @@ using testing::Receiver;
 // pointer, the keyboard focus.
 class Desktop {
  public:
-  Desktop() : m_display(XOpenDisplay(nullptr)) {}
+  Desktop() : m_display(XOpenDisplay(nullptr)) {
+    // Windows come and go while the tree is searched; a window gone
+    // between two requests is no failure.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  }
   ~Desktop() {
     if (m_display) XCloseDisplay(m_display);
   }
@@ -163,7 +167,7 @@ class WindowProgram : public ::testing::Test {
 };
 
 TEST_F(WindowProgram, TypesIntoTheFocusedApplicationAndClicksOnOurWindowLeaveTheKeyboardThere) {
-  Receiver receiver;
+  Receiver receiver(true);
   ASSERT_EQ(receiver.Line(), "ready");
   const Window focused = desktop.Focus();
   // A line feed too: in our own window its Return would end the program.
@@ -191,6 +195,41 @@ TEST_F(WindowProgram, TypesIntoTheFocusedApplicationAndClicksOnOurWindowLeaveThe
   EXPECT_EQ(desktop.Focus(), focused);
   EXPECT_EQ(tavrel.Wait(300), -2) << "the program ended: " << tavrel.Err();
 
+  desktop.Close(w);
+  EXPECT_EQ(tavrel.Wait(10000), 0) << tavrel.Err();
+  ExpectNoSanitizerReport(tavrel);
+}
+
+TEST_F(WindowProgram, ABoxOfOursHasTheKeyboardOnlyWhileOpenThenGivesItBack) {
+  Receiver receiver(true);
+  ASSERT_EQ(receiver.Line(), "ready");
+  const Window focused = desktop.Focus();
+  Process tavrel(Tavrel({"--source", "replay:" + Write("rest.trace", "0 2.96 2.79 0\n"),
+                         "--output", "none"}));
+  const Window w = desktop.Find("Tavrel");
+  ASSERT_NE(w, 0u) << tavrel.Err();
+  struct Box {
+    const char* title;
+    KeySym answer;
+  };
+  // Cancel; then Yes, which with nothing traced says so in a second box.
+  const std::vector<std::vector<Box>> rounds{{{"Trace Square", XK_Escape}},
+                                             {{"Trace Square", XK_Return}, {"tavrel", XK_Return}}};
+  for (const std::vector<Box>& boxes : rounds) {
+    desktop.Click(w, 15, 8);
+    desktop.Key(XK_d);  // File > Define Square
+    for (const Box& box : boxes) {
+      SCOPED_TRACE(box.title);
+      ASSERT_NE(desktop.Find(box.title), 0u);
+      usleep(300 * 1000);
+      EXPECT_NE(desktop.Focus(), focused);  // typing goes to the box now
+      desktop.Key(box.answer);
+      for (int i = 0; i < 50 && desktop.Shown(box.title); ++i) usleep(100 * 1000);
+      ASSERT_FALSE(desktop.Shown(box.title));
+    }
+    usleep(300 * 1000);
+    EXPECT_EQ(desktop.Focus(), focused);
+  }
   desktop.Close(w);
   EXPECT_EQ(tavrel.Wait(10000), 0) << tavrel.Err();
   ExpectNoSanitizerReport(tavrel);
