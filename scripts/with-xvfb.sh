@@ -44,9 +44,18 @@ if [ $wm -eq 1 ]; then
   mkdir -p "$tmp/config"
   XDG_CONFIG_HOME="$tmp/config" openbox --sm-disable >"$tmp/wm.log" 2>&1 &
   wmpid=$!
-  # Ready once it has claimed the screen.
+  # Ready once it manages a window: it claims the screen early, and may
+  # hold the server for seconds after that while it starts.
+  xmessage -timeout 60 "window manager probe" >/dev/null 2>&1 &
+  probe=$!
+  for _ in $(seq 600); do
+    xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '0x' && break
+    sleep 0.05
+  done
+  kill "$probe" 2>/dev/null || true
+  wait "$probe" 2>/dev/null || true
   for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '0x' || break
     sleep 0.05
   done
 fi

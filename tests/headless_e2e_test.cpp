@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/fakes/subprocess.h"
+#include "tests/fakes/test_dir.h"
 
 namespace tavrel {
 namespace {
@@ -16,18 +17,8 @@ using testing::RunResult;
 
 class Headless : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("tavrel-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   std::string Write(const std::string& name, const std::string& text) {
-    const fs::path p = dir / name;
-    std::ofstream(p, std::ios::binary) << text;
-    return p.string();
+    return temp.Write(name, text);
   }
   RunResult Tavrel(std::vector<std::string> args, const std::vector<std::string>& unset = {}) {
     args.insert(args.begin(), TAVREL_BIN);
@@ -45,7 +36,8 @@ class Headless : public ::testing::Test {
     return Tavrel(runArgs);
   }
 
-  fs::path dir;
+  testing::TestDir temp{"tavrel-e2e"};
+  const fs::path dir = temp.path;
 };
 
 TEST_F(Headless, TypingATextGivesExactlyThatText) {

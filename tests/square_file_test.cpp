@@ -15,6 +15,7 @@
 #include "output/sinks/recording/recording_sink.h"
 #include "tests/fakes/fake_prompts.h"
 #include "tests/fakes/recording_view.h"
+#include "tests/fakes/test_dir.h"
 
 namespace tavrel {
 namespace {
@@ -32,19 +33,9 @@ bool Parse(const std::string& text, SquareFileValues& v, std::string& error) {
 
 class TempDir : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("tavrel-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  static std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  fs::path dir;
+  static std::string Read(const fs::path& p) { return testing::TestDir::Read(p); }
+  testing::TestDir temp{"tavrel-test"};
+  const fs::path dir = temp.path;
 };
 
 TEST(SquareFile, DefaultSquareIsFiftyEightBytesOfCrlfLines) {

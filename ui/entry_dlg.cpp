@@ -1,6 +1,7 @@
 #include "ui/entry_dlg.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenu>
@@ -142,7 +143,13 @@ void CEntryDlg::OnFileSaveAs() {
 }
 
 void CEntryDlg::OnAppExit() {
-  // At once; nothing is saved.
+  // At once, also from inside a box of ours (Ctrl+C, later an accelerator):
+  // each open box is cancelled, so that its loop returns. Nothing is saved.
+  for (int i = 0; i < 16; ++i) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == this) break;
+    modal->close();
+  }
   done(QDialog::Rejected);
 }
 

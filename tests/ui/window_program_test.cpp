@@ -11,20 +11,18 @@
 #include <X11/keysym.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/fakes/subprocess.h"
+#include "tests/fakes/test_dir.h"
 #include "tests/fakes/x11_receiver.h"
 #include "tools/trace_generator.h"
 
 namespace tavrel {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::Process;
 using testing::Receiver;
 
@@ -122,17 +120,9 @@ class WindowProgram : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under Xvfb (the test command does)";
     ASSERT_TRUE(desktop.Open());
-    dir = fs::temp_directory_path() /
-          ("tavrel-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
   }
-  void TearDown() override { fs::remove_all(dir); }
-
   std::string Write(const std::string& name, const std::string& text) {
-    const fs::path p = dir / name;
-    std::ofstream(p, std::ios::binary) << text;
-    return p.string();
+    return temp.Write(name, text);
   }
   // A trace typing `text`, with `delayMs` more rest before its first move.
   std::string TraceFor(const std::string& text, std::uint32_t delayMs) {
@@ -163,7 +153,7 @@ class WindowProgram : public ::testing::Test {
   }
 
   Desktop desktop;
-  fs::path dir;
+  testing::TestDir temp{"tavrel-window"};
 };
 
 TEST_F(WindowProgram, TypesIntoTheFocusedApplicationAndClicksOnOurWindowLeaveTheKeyboardThere) {
@@ -253,6 +243,13 @@ TEST_F(WindowProgram, EndsCleanlyHoweverTheWindowIsClosed) {
          d.Key(XK_x);
        }},
       {"Ctrl+C in the terminal", true, [](Desktop&, Window, Process& p) { p.Signal(SIGINT); }},
+      {"Ctrl+C while the Trace Square box is open", true,
+       [](Desktop& d, Window w, Process& p) {
+         d.Click(w, 15, 8);
+         d.Key(XK_d);
+         ASSERT_NE(d.Find("Trace Square"), 0u);
+         p.Signal(SIGINT);
+       }},
   };
   for (const Ending& e : endings) {
     SCOPED_TRACE(e.name);
@@ -268,6 +265,7 @@ TEST_F(WindowProgram, EndsCleanlyHoweverTheWindowIsClosed) {
     EXPECT_EQ(tavrel.Wait(10000), 0) << tavrel.Err();
     EXPECT_FALSE(desktop.Shown("Tavrel"));
     EXPECT_FALSE(desktop.Shown("Please wait..."));
+    EXPECT_FALSE(desktop.Shown("Trace Square"));
     ExpectNoSanitizerReport(tavrel);
   }
 }

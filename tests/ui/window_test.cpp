@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,6 +29,7 @@
 #include "output/event_output.h"
 #include "output/sinks/text/text_sink.h"
 #include "tests/fakes/scripted_driver.h"
+#include "tests/fakes/test_dir.h"
 #include "ui/entry_app.h"
 #include "ui/entry_dlg.h"
 #include "ui/square_view.h"
@@ -293,14 +293,14 @@ TEST_F(Window, QuickGestureDrawsAMagentaDotThatTheEndWipes) {
 }
 
 TEST_F(Window, MovedSquareShowsTheGreyFrameOfTheAreaApart) {
-  const fs::path file = fs::temp_directory_path() / "tavrel-window-square.txt";
+  const testing::TestDir temp("tavrel-window");
+  const fs::path file = temp.path / "square.txt";
   std::string error;
   ASSERT_TRUE(SaveSquareFile(file.string(),
                              {{40, 50, 290, 300}, CSquare::kDefaultEntryRatio, CSquare::kDefaultArmedRatio},
                              error))
       << error;
   Open(file.string());
-  fs::remove(file);
   QImage image = Grab();
   // The black square at 40..289, the dotted grey area frame still at 15..314.
   EXPECT_EQ(At(image, 40, 150), Qt::black);

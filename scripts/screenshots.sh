@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Remakes the README's screenshots of the window from the demo trace, on a
+# private X server with openbox: at start (the wait box), during a stroke,
+# and while a square is traced. Needs a build (make build).
+#   scripts/screenshots.sh [OUTPUT_FOLDER]     (default: docs/screenshots)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-docs/screenshots}
+if [ -z "${TAVREL_SCREENSHOTS_INNER:-}" ]; then
+  for tool in xdotool import convert xwininfo; do
+    command -v "$tool" >/dev/null || { echo "screenshots: $tool is missing: run scripts/install-deps.sh" >&2; exit 1; }
+  done
+  [ -x build/app/tavrel ] || { echo "screenshots: no build/app/tavrel: run make build first" >&2; exit 1; }
+  mkdir -p "$out"
+  TAVREL_SCREENSHOTS_INNER=1 exec ./scripts/with-xvfb.sh --openbox "$0" "$out"
+fi
+
+shoot() {  # NAME: the middle of the screen, where the window and its boxes are
+  import -window root -crop 560x470+360+290 +repage "$out/$1.png"
+  echo "screenshots: $out/$1.png"
+}
+
+./build/app/tavrel --source replay:examples/demo.trace --output none &
+tavrel=$!
+trap 'kill $tavrel 2>/dev/null || true' EXIT
+for _ in $(seq 100); do
+  w=$(xdotool search --onlyvisible --name '^Tavrel$' 2>/dev/null | head -n 1) && [ -n "$w" ] && break
+  sleep 0.05
+done
+[ -n "${w:-}" ] || { echo "screenshots: the window did not appear" >&2; exit 1; }
+sleep 1
+shoot start
+# The demo's first stroke ("H") runs from 3.0 to 3.8 s.
+sleep 2.4
+shoot stroke
+# File > Define Square (its access key), then the demo's strokes are traced.
+x=$(xwininfo -id "$w" | awk '/Absolute upper-left X/ {print $4}')
+y=$(xwininfo -id "$w" | awk '/Absolute upper-left Y/ {print $4}')
+xdotool mousemove $((x + 15)) $((y + 8)) click 1
+sleep 0.4
+xdotool key d
+sleep 4
+xdotool mousemove $((x + 165)) $((y + 400))
+shoot tracing
+xdotool key Escape
+kill $tavrel
+wait $tavrel || true
