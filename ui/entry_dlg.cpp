@@ -40,6 +40,7 @@ CEntryDlg::~CEntryDlg() {
   // The poller first: it stops its timer, so no tick can reach a half
   // destroyed window. Then the square, with the controller.
   m_joystick.reset();
+  if (m_view) m_view->SetController(nullptr);
   m_square.reset();
   if (g_entryDlg == this) g_entryDlg = nullptr;
 }

@@ -47,8 +47,9 @@ void CSquareView::Invalidate() {
 }
 
 void CSquareView::paintEvent(QPaintEvent* event) {
-  // A minimised window is not painted at all here; the window manager
-  // shows the icon.
+  // Nothing to draw from before the controller exists or after it has gone.
+  // A minimised window gets no paint event on X11: the window manager shows
+  // its icon, so there is no icon to draw here.
   if (!m_controller) return;
   QPainter painter(this);
   QtCanvas canvas(painter);
