@@ -40,7 +40,7 @@ class SignalsCloseWindow {
       char buffer[16];
       while (read(g_signalPipe[0], buffer, sizeof buffer) > 0) {
       }
-      if (g_entryDlg) g_entryDlg->OnAppExit();
+      if (g_entryDlg) g_entryDlg->OnExit();
     });
     m_oldInt = std::signal(SIGINT, OnSignal);
     m_oldTerm = std::signal(SIGTERM, OnSignal);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Remakes the README's screenshots of the window from the demo trace, on a
 # private X server with openbox: at start (the wait box), during a stroke,
-# and while a square is traced. Needs a build (make build).
+# while a square is traced, and with the Dwell menu open. Needs a build
+# (make build).
 #   scripts/screenshots.sh [OUTPUT_FOLDER]     (default: docs/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,6 +43,14 @@ xdotool key d
 sleep 4
 xdotool mousemove $((x + 165)) $((y + 400))
 shoot tracing
+xdotool key Escape
+sleep 0.5
+# The Dwell menu open: File, then two steps to the right.
+xdotool mousemove $((x + 15)) $((y + 8)) click 1
+sleep 0.3
+xdotool key Right Right
+sleep 0.5
+shoot dwell-menu
 xdotool key Escape
 kill $tavrel
 wait $tavrel || true

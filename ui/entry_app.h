@@ -16,9 +16,19 @@ class CEntryApp : public QApplication {
   // Always false: the application has no loop of its own after it.
   bool InitInstance(const CEntryDlg::Parts& parts);
 
+  // Sees every key that reaches any window of ours, menus and boxes
+  // included, before Qt's own shortcuts do: the accelerators of table 134
+  // are carried out as commands of m_acceleratorWindow, and go no further.
+  bool ProcessMessageFilter(QObject* watched, QEvent* event);
+
   // The window that carries out accelerator commands; set by the main
   // window when it initialises.
-  QWidget* m_acceleratorWindow = nullptr;
+  CEntryDlg* m_acceleratorWindow = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return ProcessMessageFilter(watched, event) || QApplication::eventFilter(watched, event);
+  }
 };
 
 }  // namespace tavrel

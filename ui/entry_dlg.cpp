@@ -1,6 +1,7 @@
 #include "ui/entry_dlg.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -9,10 +10,14 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "control/commands.h"
 #include "control/entry_controller.h"
 #include "joystick/joystick.h"
+#include "ui/about_box.h"
 #include "ui/entry_app.h"
+#include "ui/focus_keeper.h"
 #include "ui/icons.h"
+#include "ui/num_dlg.h"
 #include "ui/placement.h"
 #include "ui/square_view.h"
 #include "ui/wait_dlg.h"
@@ -42,6 +47,10 @@ CEntryDlg::~CEntryDlg() {
   m_joystick.reset();
   if (m_view) m_view->SetController(nullptr);
   m_square.reset();
+  if (auto* app = dynamic_cast<CEntryApp*>(QCoreApplication::instance());
+      app && app->m_acceleratorWindow == this) {
+    app->m_acceleratorWindow = nullptr;
+  }
   if (g_entryDlg == this) g_entryDlg = nullptr;
 }
 
@@ -71,6 +80,7 @@ bool CEntryDlg::OnInitDialog() {
       nullptr);
   m_square->SetMouseMode(m_parts.mouseMode);
   m_square->SetDwellTime(m_parts.dwellMs);
+  UpdateAllItems();
   if (!m_parts.squarePath.empty()) {
     std::string error;
     if (!m_square->OpenSquareFile(m_parts.squarePath, error)) m_prompts.ShowError(error);
@@ -121,31 +131,105 @@ void CEntryDlg::ShowDriverError(const QString& message) {
 }
 
 void CEntryDlg::BuildMenu() {
-  QMenu* file = m_menu->addMenu("&File");
-  file->addAction("&Open...\tCtrl+O", this, &CEntryDlg::OnFileOpen);
-  file->addAction("Save &As...\tCtrl+S", this, &CEntryDlg::OnFileSaveAs);
-  QAction* define = file->addAction("&Define Square...\tCtrl+D", this, &CEntryDlg::OnDefineSquare);
-  file->addSeparator();
-  file->addAction("E&xit", this, &CEntryDlg::OnAppExit);
-  connect(file, &QMenu::aboutToShow, this,
-          [this, define] { define->setEnabled(m_square && m_square->CanDefineSquare()); });
+  QMenu* popup = nullptr;
+  QActionGroup* radios = nullptr;
+  for (const MenuRow& row : MenuTable()) {
+    if (row.popup) {
+      popup = m_menu->addMenu(row.popup);
+      radios = nullptr;
+      connect(popup, &QMenu::aboutToShow, this, [this, popup] { OnInitMenuPopup(popup); });
+    }
+    if (row.command == 0) {
+      popup->addSeparator();
+      continue;
+    }
+    // Qt shows what follows the tab as a column of its own.
+    QAction* item = popup->addAction(QString::fromStdString(ItemText(row)));
+    item->setData(row.command);
+    ItemState state;
+    if (UpdateItem(row.command, Settings{}, state) && row.command != cmd::kDefineSquare) {
+      // Marked items show a radio dot, as one of a group.
+      if (!radios) radios = new QActionGroup(popup);
+      item->setCheckable(true);
+      radios->addAction(item);
+    }
+    const int command = row.command;
+    connect(item, &QAction::triggered, this, [this, command] { OnCommand(command); });
+  }
 }
 
-void CEntryDlg::OnDefineSquare() {
-  if (m_square) m_square->OnDefineSquare();
+QAction* CEntryDlg::Item(int command) const {
+  for (QAction* top : m_menu->actions()) {
+    for (QAction* item : top->menu()->actions()) {
+      if (!item->isSeparator() && item->data().toInt() == command) return item;
+    }
+  }
+  return nullptr;
 }
 
-void CEntryDlg::OnFileOpen() {
-  if (m_square) m_square->OnFileOpen();
+void CEntryDlg::UpdateItems(const QList<QAction*>& items) {
+  if (!m_square) return;
+  const Settings settings{m_square->IsMouseMode(), m_square->DwellTime()};
+  for (QAction* item : items) {
+    if (item->isSeparator() || item->menu()) continue;
+    ItemState state{item->isEnabled(), item->isChecked()};
+    if (!UpdateItem(item->data().toInt(), settings, state)) continue;
+    item->setEnabled(state.enabled);
+    if (item->isCheckable()) item->setChecked(state.radio);
+  }
 }
 
-void CEntryDlg::OnFileSaveAs() {
-  if (m_square) m_square->OnFileSaveAs();
+void CEntryDlg::UpdateAllItems() {
+  for (QAction* top : m_menu->actions()) UpdateItems(top->menu()->actions());
 }
 
-void CEntryDlg::OnAppExit() {
-  // At once, also from inside a box of ours (Ctrl+C, later an accelerator):
-  // each open box is cancelled, so that its loop returns. Nothing is saved.
+void CEntryDlg::OnInitMenuPopup(QMenu* popup) { UpdateItems(popup->actions()); }
+
+bool CEntryDlg::OnCommand(int command) {
+  QAction* item = Item(command);
+  if (!m_square || !item) return false;
+  UpdateItems({item});
+  if (!item->isEnabled()) return false;
+  switch (command) {
+    case cmd::kFileOpen:
+      OnFileOpen();
+      break;
+    case cmd::kFileSaveAs:
+      OnFileSaveAs();
+      break;
+    case cmd::kDefineSquare:
+      OnDefineSquare();
+      break;
+    case cmd::kExit:
+      OnExit();
+      return true;
+    case cmd::kModeMouse:
+      OnModeMouse();
+      break;
+    case cmd::kModeText:
+      OnModeText();
+      break;
+    case cmd::kAbout:
+      OnAbout();
+      break;
+    default:
+      OnDwell(command);
+      break;
+  }
+  // Qt toggled the chosen item's mark itself; the rules decide.
+  UpdateAllItems();
+  return true;
+}
+
+void CEntryDlg::OnDefineSquare() { m_square->OnDefineSquare(); }
+
+void CEntryDlg::OnFileOpen() { m_square->OnFileOpen(); }
+
+void CEntryDlg::OnFileSaveAs() { m_square->OnFileSaveAs(); }
+
+void CEntryDlg::OnExit() {
+  // At once, also from inside a box of ours (Ctrl+C): each open box is
+  // cancelled, so that its loop returns. Nothing is saved.
   for (int i = 0; i < 16; ++i) {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || modal == this) break;
@@ -153,6 +237,31 @@ void CEntryDlg::OnAppExit() {
   }
   done(QDialog::Rejected);
 }
+
+void CEntryDlg::OnModeMouse() { m_square->SetMouseMode(true); }
+
+void CEntryDlg::OnModeText() { m_square->SetMouseMode(false); }
+
+void CEntryDlg::OnDwell(int command) {
+  if (const std::int32_t preset = PresetDwell(command); preset >= 0) {
+    m_square->SetDwellTime(preset);
+    return;
+  }
+  // Custom: the Dwell popup's item holds the last custom value.
+  QAction* custom = nullptr;
+  for (QAction* item : m_menu->actions().at(2)->menu()->actions()) {
+    if (!item->isSeparator() && item->data().toInt() == cmd::kDwellCustom) custom = item;
+  }
+  if (command != cmd::kDwellCustom || !custom) return;
+  CNumDlg box(this);
+  box.m_number = static_cast<std::uint32_t>(CustomValueOf(custom->text().toStdString()));
+  FocusKeeper keeper;
+  if (box.exec() != QDialog::Accepted) return;
+  m_square->SetDwellTime(static_cast<std::int32_t>(box.m_number));
+  custom->setText(QString::fromStdString(CustomItemText(m_square->DwellTime())));
+}
+
+void CEntryDlg::OnAbout() { RunAboutBox(this); }
 
 void CEntryDlg::keyPressEvent(QKeyEvent* event) {
   // Enter and Esc would end a dialog; this window keeps going whatever key

@@ -18,6 +18,8 @@
 #include "ui/qt_timer_host.h"
 #include "ui/wait_dlg.h"
 
+class QAction;
+class QMenu;
 class QMenuBar;
 
 namespace tavrel {
@@ -60,17 +62,31 @@ class CEntryDlg : public QDialog {
   // blocks nothing.
   void ShowDriverError(const QString& message);
 
-  // Commands.
+  // A command from a menu item or an accelerator: its update handler runs
+  // first, and a command it leaves disabled is dropped. False when dropped
+  // or unknown.
+  bool OnCommand(int command);
+  // Runs the update handlers of a popup's items before it opens.
+  void OnInitMenuPopup(QMenu* popup);
+
+  // Command handlers.
   void OnDefineSquare();
   void OnFileOpen();
   void OnFileSaveAs();
-  void OnAppExit();
+  // Destroys the window at once, cancelling any box of ours that is open.
+  void OnExit();
+  void OnModeMouse();
+  void OnModeText();
+  void OnDwell(int command);
+  void OnAbout();
 
   // For tests.
   CEntryController* Controller() const { return m_square.get(); }
   CSquareView* View() const { return m_view; }
   CWaitDlg* WaitDlg() const { return m_waitDlg; }
   QMenuBar* MenuBar() const { return m_menu; }
+  // The item of a command, nullptr if none.
+  QAction* Item(int command) const;
   const QtTimerHost& TimerHost() const { return m_timerHost; }
 
  protected:
@@ -79,6 +95,9 @@ class CEntryDlg : public QDialog {
 
  private:
   void BuildMenu();
+  // The states that the update handlers give every item now.
+  void UpdateItems(const QList<QAction*>& items);
+  void UpdateAllItems();
 
   Parts m_parts;
   bool m_centred = false;

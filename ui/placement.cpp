@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace tavrel {
 
@@ -15,6 +16,18 @@ void CentreOnScreen(QWidget& window) {
   // The client area's own geometry, not the frame's position: the manager
   // then keeps the client where asked and puts its frame around it.
   window.setGeometry(client);
+}
+
+void CentreOver(QWidget& box, const QWidget& owner) {
+  box.adjustSize();
+  QRect client(QPoint(0, 0), box.size());
+  client.moveCenter(owner.geometry().center());
+  if (const QScreen* screen = owner.screen()) {
+    const QRect work = screen->availableGeometry();
+    client.moveLeft(std::clamp(client.left(), work.left(), std::max(work.left(), work.right() - client.width())));
+    client.moveTop(std::clamp(client.top(), work.top(), std::max(work.top(), work.bottom() - client.height())));
+  }
+  box.setGeometry(client);
 }
 
 }  // namespace tavrel

@@ -9,4 +9,8 @@ namespace tavrel {
 // is not known; it goes around the client area.
 void CentreOnScreen(QWidget& window);
 
+// Puts a box's client area centred over its owner's, kept within the work
+// area of the owner's screen.
+void CentreOver(QWidget& box, const QWidget& owner);
+
 }  // namespace tavrel

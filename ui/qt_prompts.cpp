@@ -23,15 +23,28 @@ bool ChooseFile(QWidget* owner, const FileChoice& choice, bool save, std::string
   if (suffix.startsWith('.')) suffix.remove(0, 1);
   dialog.setDefaultSuffix(suffix);
   dialog.selectFile(Q(choice.initialName));
+  // Asked below, after the read-only check, as the system's own dialog does.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   for (;;) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     const QString chosen = dialog.selectedFiles().first();
     const QFileInfo info(chosen);
-    // A read-only target is refused, and the dialog stays.
-    if (save && info.exists() && !info.isWritable()) {
+    // A read-only target is refused, and the dialog stays: one without any
+    // write permission (as the read-only attribute; root may write it all the
+    // same) or one that we cannot write.
+    const QFileDevice::Permissions write =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (save && info.exists() && (!info.isWritable() || !(info.permissions() & write))) {
       QMessageBox::warning(&dialog, dialog.windowTitle(),
                            QString("%1\nThis file is read-only. Choose another name.")
                                .arg(info.fileName()));
+      continue;
+    }
+    if (save && info.exists() &&
+        QMessageBox::warning(&dialog, dialog.windowTitle(),
+                             QString("%1 already exists.\nDo you want to replace it?")
+                                 .arg(info.fileName()),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
       continue;
     }
     path = chosen.toStdString();

@@ -1,0 +1,157 @@
+#include "control/commands.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <climits>
+
+namespace tavrel {
+namespace {
+
+constexpr std::array<MenuRow, 16> kMenu{{
+    {"&File", "&Open", "Ctrl+O", cmd::kFileOpen},
+    {nullptr, "&Save As...", "Ctrl+S", cmd::kFileSaveAs},
+    {nullptr, "&Define Square...", "Ctrl+D", cmd::kDefineSquare},
+    {nullptr, nullptr, nullptr, 0},
+    {nullptr, "E&xit", nullptr, cmd::kExit},
+    {"&Mode", "&Mouse", "Ctrl+M", cmd::kModeMouse},
+    {nullptr, "&Text", "Ctrl+T", cmd::kModeText},
+    {"&Dwell", "Very L&ong", "260", cmd::kDwellVeryLong},
+    {nullptr, "&Long", "210", cmd::kDwellLong},
+    {nullptr, "&Medium", "160", cmd::kDwellMedium},
+    {nullptr, "&Short", "110", cmd::kDwellShort},
+    {nullptr, "Very S&hort", "60", cmd::kDwellVeryShort},
+    {nullptr, nullptr, nullptr, 0},
+    {nullptr, "&Custom...", "300", cmd::kDwellCustom},
+    {nullptr, "S&witch", nullptr, cmd::kDwellSwitch},
+    {"&Help", "&About Rondel Tavrel", nullptr, cmd::kAbout},
+}};
+
+constexpr std::array<Accelerator, 5> kAccelerators{{
+    {'O', cmd::kFileOpen},
+    {'S', cmd::kFileSaveAs},
+    {'D', cmd::kDefineSquare},
+    {'M', cmd::kModeMouse},
+    {'T', cmd::kModeText},
+}};
+
+struct Preset {
+  int command;
+  std::int32_t ms;
+};
+constexpr std::array<Preset, 6> kPresets{{
+    {cmd::kDwellVeryLong, 260},
+    {cmd::kDwellLong, 210},
+    {cmd::kDwellMedium, 160},
+    {cmd::kDwellShort, 110},
+    {cmd::kDwellVeryShort, 60},
+    {cmd::kDwellSwitch, 0},
+}};
+
+}  // namespace
+
+std::span<const MenuRow> MenuTable() { return kMenu; }
+
+std::string ItemText(const MenuRow& row) {
+  std::string text = row.text ? row.text : "";
+  if (row.second) text += std::string("\t") + row.second;
+  return text;
+}
+
+std::span<const Accelerator> AcceleratorTable() { return kAccelerators; }
+
+int AcceleratorCommand(char key) {
+  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+  for (const Accelerator& a : kAccelerators) {
+    if (a.key == upper) return a.command;
+  }
+  return 0;
+}
+
+std::int32_t PresetDwell(int command) {
+  for (const Preset& p : kPresets) {
+    if (p.command == command) return p.ms;
+  }
+  return -1;
+}
+
+bool IsDwellCommand(int command) {
+  return command >= cmd::kDwellVeryLong && command <= cmd::kDwellCustom;
+}
+
+bool UpdateItem(int command, const Settings& s, ItemState& state) {
+  switch (command) {
+    case cmd::kDefineSquare:
+      state.enabled = !s.mouseMode;
+      return true;
+    case cmd::kModeMouse:
+      state.radio = s.mouseMode;
+      return true;
+    case cmd::kModeText:
+      state.radio = !s.mouseMode;
+      return true;
+    default:
+      break;
+  }
+  if (!IsDwellCommand(command)) return false;
+  if (command == cmd::kDwellCustom) {
+    // Custom is marked exactly when no preset is.
+    bool preset = false;
+    for (const Preset& p : kPresets) preset = preset || p.ms == s.dwellMs;
+    state.radio = !preset;
+  } else {
+    state.radio = PresetDwell(command) == s.dwellMs;
+  }
+  return true;
+}
+
+std::int32_t CustomValueOf(const std::string& itemText) {
+  const std::size_t tab = itemText.rfind('\t');
+  const std::string after = tab == std::string::npos ? itemText : itemText.substr(tab + 1);
+  // atoi, without its undefined overflow: saturated at the int32 range.
+  std::size_t i = 0;
+  while (i < after.size() && std::isspace(static_cast<unsigned char>(after[i]))) ++i;
+  bool negative = false;
+  if (i < after.size() && (after[i] == '+' || after[i] == '-')) negative = after[i++] == '-';
+  std::int64_t value = 0;
+  for (; i < after.size() && std::isdigit(static_cast<unsigned char>(after[i])); ++i) {
+    value = std::min<std::int64_t>(value * 10 + (after[i] - '0'), std::int64_t{1} << 32);
+  }
+  value = negative ? -value : value;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+std::string CustomItemText(std::int32_t ms) { return "Custom...\t" + std::to_string(ms); }
+
+NumberCheck CheckChosenNumber(const std::string& text, std::uint32_t& number) {
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  bool digits = false;
+  std::uint64_t value = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+    digits = true;
+    // Held just past the range: any larger number is as far outside it.
+    value = std::min<std::uint64_t>(value * 10 + static_cast<unsigned>(text[i] - '0'),
+                                    std::uint64_t{kMaxChosen} + 1);
+  }
+  if (!digits) return NumberCheck::NotANumber;
+  if (negative || value < kMinChosen || value > kMaxChosen) return NumberCheck::OutOfRange;
+  number = static_cast<std::uint32_t>(value);
+  return NumberCheck::Ok;
+}
+
+const char* NumberMessage(NumberCheck check) {
+  switch (check) {
+    case NumberCheck::NotANumber:
+      return "Please enter a positive integer.";
+    case NumberCheck::OutOfRange:
+      return "Please enter an integer between 1 and 2000.";
+    case NumberCheck::Ok:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace tavrel

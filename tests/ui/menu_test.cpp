@@ -1,0 +1,452 @@
+// The menu, its accelerators and the boxes it opens, driven through Qt as
+// a person would: popups opened and items clicked or chosen by their
+// access keys, keys typed into the boxes, buttons clicked.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolButton>
+#include <filesystem>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "control/commands.h"
+#include "control/square_file.h"
+#include "tests/fakes/test_dir.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/num_dlg.h"
+
+namespace tavrel {
+namespace {
+
+using namespace tavrel::testing;  // NOLINT: the fixture and its helpers
+
+// Runs `script` from inside the loop of the next modal box of type T, once
+// it is up. It looks without blocking, so no loop is held open meanwhile.
+template <typename T>
+void WhenModal(std::function<void(T*)> script, int triesLeft = 400) {
+  QTimer::singleShot(10, [script, triesLeft] {
+    T* box = dynamic_cast<T*>(QApplication::activeModalWidget());
+    if (box && box->isVisible()) {
+      script(box);
+    } else if (triesLeft > 0) {
+      WhenModal<T>(script, triesLeft - 1);
+    } else {
+      ADD_FAILURE() << "no " << typeid(T).name() << " came up";
+    }
+  });
+}
+
+QPushButton* ButtonOf(QDialog* box, const QString& text) {
+  for (QPushButton* b : box->findChildren<QPushButton*>()) {
+    if (b->text().remove('&') == text) return b;
+  }
+  return nullptr;
+}
+
+class Menus : public Window {
+ protected:
+  QMenu* Popup(int index) { return dlg->MenuBar()->actions().at(index)->menu(); }
+  // Opens a popup as a click on its title does; its update handlers run.
+  QMenu* OpenPopup(int index) {
+    dlg->MenuBar()->setActiveAction(dlg->MenuBar()->actions().at(index));
+    QMenu* popup = Popup(index);
+    EXPECT_TRUE(WaitFor([&] { return popup->isVisible(); }));
+    return popup;
+  }
+  void ClosePopups() {
+    for (int i = 0; i < 4; ++i) Popup(i)->hide();
+    Settle(30);
+  }
+  // The items marked in a popup, as it shows them once open.
+  std::vector<int> Marked(int index) {
+    QMenu* popup = OpenPopup(index);
+    std::vector<int> marked;
+    for (QAction* a : popup->actions()) {
+      if (a->isChecked()) marked.push_back(a->data().toInt());
+    }
+    ClosePopups();
+    return marked;
+  }
+  void Ctrl(QWidget* to, Qt::Key key) { QTest::keyClick(to, key, Qt::ControlModifier); }
+};
+
+TEST_F(Menus, TheMenuIsBuiltFromTheTableAndStartsWithTextAndMediumMarked) {
+  Open();
+  std::vector<std::string> lines;
+  for (QAction* top : dlg->MenuBar()->actions()) {
+    lines.push_back("popup " + top->text().toStdString());
+    for (QAction* a : top->menu()->actions()) {
+      lines.push_back(a->isSeparator() ? "-" : a->text().toStdString() + " " +
+                                                   std::to_string(a->data().toInt()));
+    }
+  }
+  std::vector<std::string> expected;
+  for (const MenuRow& row : MenuTable()) {
+    if (row.popup) expected.push_back(std::string("popup ") + row.popup);
+    expected.push_back(row.command == 0 ? "-" : ItemText(row) + " " + std::to_string(row.command));
+  }
+  EXPECT_EQ(lines, expected);
+  EXPECT_EQ(Marked(1), (std::vector<int>{cmd::kModeText}));
+  EXPECT_EQ(Marked(2), (std::vector<int>{cmd::kDwellMedium}));
+  EXPECT_EQ(dlg->Item(cmd::kDwellCustom)->text(), "&Custom...\t300");
+  EXPECT_TRUE(dlg->Item(cmd::kDefineSquare)->isEnabled());
+}
+
+// Every setting command, by a click on its item or by its access key, and
+// the marks the popups show after it.
+TEST_F(Menus, ItemsAndAccessKeysSetTheModeAndTheDwellAndTheMarksFollow) {
+  Open();
+  const struct {
+    int popup;
+    Qt::Key accessKey;  // 0: a click on the item
+    int command;
+    bool mouse;
+    std::int32_t dwell;
+  } rows[] = {
+      {1, Qt::Key(0), cmd::kModeMouse, true, 160},  {1, Qt::Key_T, cmd::kModeText, false, 160},
+      {1, Qt::Key_M, cmd::kModeMouse, true, 160},   {2, Qt::Key_O, cmd::kDwellVeryLong, true, 260},
+      {2, Qt::Key(0), cmd::kDwellLong, true, 210},  {2, Qt::Key_S, cmd::kDwellShort, true, 110},
+      {2, Qt::Key_H, cmd::kDwellVeryShort, true, 60}, {2, Qt::Key_W, cmd::kDwellSwitch, true, 0},
+      {2, Qt::Key_M, cmd::kDwellMedium, true, 160},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.command);
+    QMenu* popup = OpenPopup(r.popup);
+    if (r.accessKey) {
+      QTest::keyClick(popup, r.accessKey);
+    } else {
+      QTest::mouseClick(popup, Qt::LeftButton, {},
+                        popup->actionGeometry(dlg->Item(r.command)).center());
+    }
+    Settle(30);
+    EXPECT_EQ(C().IsMouseMode(), r.mouse);
+    EXPECT_EQ(C().DwellTime(), r.dwell);
+    EXPECT_EQ(Marked(1), (std::vector<int>{r.mouse ? cmd::kModeMouse : cmd::kModeText}));
+    EXPECT_EQ(Marked(2), (std::vector<int>{r.command == cmd::kModeMouse || r.command == cmd::kModeText
+                                               ? cmd::kDwellMedium
+                                               : r.command}));
+    // Only Define Square follows the mode.
+    OpenPopup(0);
+    EXPECT_EQ(dlg->Item(cmd::kDefineSquare)->isEnabled(), !r.mouse);
+    EXPECT_TRUE(dlg->Item(cmd::kFileOpen)->isEnabled());
+    EXPECT_TRUE(dlg->Item(cmd::kFileSaveAs)->isEnabled());
+    ClosePopups();
+  }
+}
+
+TEST_F(Menus, DefineSquareDoesNothingInMouseModeFromTheMenuOrCtrlD) {
+  Open();
+  ASSERT_TRUE(dlg->OnCommand(cmd::kModeMouse));
+  EXPECT_FALSE(dlg->OnCommand(cmd::kDefineSquare));
+  Ctrl(dlg.get(), Qt::Key_D);
+  Settle(100);
+  EXPECT_FALSE(C().IsTracing());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  // In text mode Ctrl+D asks the question.
+  Ctrl(dlg.get(), Qt::Key_T);
+  EXPECT_FALSE(C().IsMouseMode());
+  bool asked = false;
+  WhenModal<QMessageBox>([&](QMessageBox* box) {
+    asked = box->windowTitle() == "Trace Square";
+    box->button(QMessageBox::Cancel)->click();
+  });
+  Ctrl(dlg.get(), Qt::Key_D);
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(C().IsTracing());
+}
+
+// The accelerators reach the window whatever of ours has the keyboard.
+TEST_F(Menus, AcceleratorsWorkWhileAMenuOrAnyBoxOfOursHasTheKeyboard) {
+  OpenAndAcquire();
+  const auto toggle = [&](QWidget* keys) {
+    Ctrl(keys, Qt::Key_M);
+    EXPECT_TRUE(C().IsMouseMode());
+    Ctrl(keys, Qt::Key_T);
+    EXPECT_FALSE(C().IsMouseMode());
+  };
+  SCOPED_TRACE("the window");
+  toggle(dlg.get());
+  {
+    SCOPED_TRACE("an open menu");
+    toggle(OpenPopup(2));
+    ClosePopups();
+  }
+  const auto insideBox = [&](auto* kind, int command) {
+    using Box = std::remove_pointer_t<decltype(kind)>;
+    bool ran = false;
+    WhenModal<Box>([&](Box* box) {
+      QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+      toggle(keys);
+      ran = true;
+      box->reject();
+    });
+    dlg->OnCommand(command);
+    EXPECT_TRUE(ran) << command;
+  };
+  insideBox(static_cast<QMessageBox*>(nullptr), cmd::kDefineSquare);
+  insideBox(static_cast<QDialog*>(nullptr), cmd::kAbout);
+  insideBox(static_cast<CNumDlg*>(nullptr), cmd::kDwellCustom);
+  insideBox(static_cast<QFileDialog*>(nullptr), cmd::kFileOpen);
+  insideBox(static_cast<QFileDialog*>(nullptr), cmd::kFileSaveAs);
+  EXPECT_EQ(C().DwellTime(), 160);
+}
+
+TEST_F(Menus, ChooseNumberChecksItsTextAndKeepsTheLastCustomValueInTheItem) {
+  Open();
+  // Each row: the text, and the message that OK gives for it ("" closes).
+  const struct {
+    const char* text;
+    const char* message;
+  } rows[] = {
+      {"", "Please enter a positive integer."},
+      {"abc", "Please enter a positive integer."},
+      {"0", "Please enter an integer between 1 and 2000."},
+      {"2001", "Please enter an integer between 1 and 2000."},
+      {"-5", "Please enter an integer between 1 and 2000."},
+      {"4294967297", "Please enter an integer between 1 and 2000."},
+      {" 500", ""},
+  };
+  bool done = false;
+  WhenModal<CNumDlg>([&](CNumDlg* box) {
+    EXPECT_EQ(box->windowTitle(), "Choose Number");
+    EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(box->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(QFontInfo(box->Edit()->font()).fixedPitch());
+    EXPECT_EQ(box->Edit()->font().pointSize(), 12);
+    EXPECT_LE((box->geometry().center() - dlg->geometry().center()).manhattanLength(), 2);
+    EXPECT_EQ(box->Edit()->text(), "300");
+    EXPECT_TRUE(ButtonOf(box, "OK")->isDefault());
+    for (const auto& r : rows) {
+      SCOPED_TRACE(r.text);
+      box->Edit()->setText(r.text);  // as pasted: typing takes digits only
+      std::string said;
+      if (*r.message) {
+        WhenModal<QMessageBox>([&](QMessageBox* m) {
+          said = m->text().toStdString();
+          EXPECT_EQ(m->icon(), QMessageBox::Warning);
+          EXPECT_EQ(m->windowTitle(), QCoreApplication::applicationName());
+          m->button(QMessageBox::Ok)->click();
+        });
+      }
+      QTest::mouseClick(ButtonOf(box, "OK"), Qt::LeftButton);
+      EXPECT_EQ(said, r.message);
+      if (*r.message) {
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->focusWidget(), box->Edit());
+        EXPECT_EQ(box->Edit()->selectedText(), QString(r.text));
+      }
+    }
+    done = true;
+  });
+  ASSERT_TRUE(dlg->OnCommand(cmd::kDwellCustom));
+  ASSERT_TRUE(done);
+  EXPECT_EQ(C().DwellTime(), 500);
+  EXPECT_EQ(Marked(2), (std::vector<int>{cmd::kDwellCustom}));
+  EXPECT_EQ(dlg->Item(cmd::kDwellCustom)->text(), "Custom...\t500");
+
+  // Cancel, Esc and the close button change nothing; the box opens with 500.
+  const std::function<void(CNumDlg*)> leave[] = {
+      [](CNumDlg* b) { QTest::mouseClick(ButtonOf(b, "Cancel"), Qt::LeftButton); },
+      [](CNumDlg* b) { QTest::keyClick(b->Edit(), Qt::Key_Escape); },
+      [](CNumDlg* b) { b->close(); },
+  };
+  for (const auto& how : leave) {
+    QString shown;
+    WhenModal<CNumDlg>([&](CNumDlg* b) {
+      shown = b->Edit()->text();
+      b->Edit()->setText("77");
+      how(b);
+    });
+    dlg->OnCommand(cmd::kDwellCustom);
+    EXPECT_EQ(shown, "500");
+    EXPECT_EQ(C().DwellTime(), 500);
+    EXPECT_EQ(dlg->Item(cmd::kDwellCustom)->text(), "Custom...\t500");
+  }
+
+  // 160 marks Medium, not Custom; a preset then keeps the Custom text, and
+  // the next box opens with the last custom value. Typing takes digits only.
+  WhenModal<CNumDlg>([&](CNumDlg* b) {
+    b->Edit()->selectAll();
+    QTest::keyClicks(b->Edit(), "1x6-0 ");
+    EXPECT_EQ(b->Edit()->text(), "160");
+    QTest::keyClick(b->Edit(), Qt::Key_Return);
+  });
+  dlg->OnCommand(cmd::kDwellCustom);
+  EXPECT_EQ(C().DwellTime(), 160);
+  EXPECT_EQ(Marked(2), (std::vector<int>{cmd::kDwellMedium}));
+  EXPECT_EQ(dlg->Item(cmd::kDwellCustom)->text(), "Custom...\t160");
+  dlg->OnCommand(cmd::kDwellLong);
+  EXPECT_EQ(dlg->Item(cmd::kDwellCustom)->text(), "Custom...\t160");
+  QString shown;
+  WhenModal<CNumDlg>([&](CNumDlg* b) {
+    shown = b->Edit()->text();
+    b->reject();
+  });
+  dlg->OnCommand(cmd::kDwellCustom);
+  EXPECT_EQ(shown, "160");
+  EXPECT_EQ(C().DwellTime(), 210);
+}
+
+TEST_F(Menus, UpDownStepsWithinOneToTwoThousandAndStopsAtBothEnds) {
+  Open();
+  WhenModal<CNumDlg>([&](CNumDlg* b) {
+    const struct {
+      const char* start;
+      QToolButton* button;
+      Qt::Key key;
+      int times;
+      const char* end;
+    } rows[] = {{"1998", b->Up(), Qt::Key(0), 5, "2000"},
+                {"3", b->Down(), Qt::Key(0), 5, "1"},
+                {"1500", nullptr, Qt::Key_Up, 2, "1502"},
+                {"1500", nullptr, Qt::Key_Down, 1, "1499"},
+                {"junk", b->Up(), Qt::Key(0), 1, "1500"}};  // from the last position, 1499
+    for (const auto& r : rows) {
+      b->Edit()->setText(r.start);
+      for (int i = 0; i < r.times; ++i) {
+        if (r.button) {
+          QTest::mouseClick(r.button, Qt::LeftButton);
+        } else {
+          QTest::keyClick(b->Edit(), r.key);
+        }
+      }
+      EXPECT_EQ(b->Edit()->text(), r.end) << r.start;
+    }
+    b->Edit()->setText("1999");
+    QTest::mouseClick(b->Up(), Qt::LeftButton);
+    b->accept();
+  });
+  dlg->OnCommand(cmd::kDwellCustom);
+  EXPECT_EQ(C().DwellTime(), 2000);  // no thousands separator got in the way
+}
+
+TEST_F(Menus, AboutIsModalCentredOverTheWindowAndStrokesGoOnWhileItIsOpen) {
+  OpenAndAcquire();
+  bool seen = false;
+  WhenModal<QDialog>([&](QDialog* box) {
+    EXPECT_EQ(box->windowTitle(), "About Rondel Tavrel");
+    EXPECT_TRUE(box->isModal());
+    EXPECT_LE((box->geometry().center() - dlg->geometry().center()).manhattanLength(), 2);
+    QStringList texts;
+    bool icon = false;
+    for (const QLabel* l : box->findChildren<QLabel*>()) {
+      texts << l->text();
+      icon = icon || !l->pixmap().isNull();
+    }
+    EXPECT_TRUE(icon);
+    EXPECT_TRUE(texts.contains("Rondel Tavrel 1.0.7")) << texts.join("|").toStdString();
+    // A quick flick to the right types a space meanwhile.
+    Stick(kRightBand);
+    ASSERT_TRUE(WaitFor([&] { return C().SpacePending(); }));
+    Stick(kRest);
+    ASSERT_TRUE(WaitFor([&] { return sink.Text() == " "; }));
+    seen = true;
+    QTest::mouseClick(ButtonOf(box, "OK"), Qt::LeftButton);
+  });
+  ASSERT_TRUE(dlg->OnCommand(cmd::kAbout));
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(Menus, OpenAndSaveAsGoThroughTheFileDialogs) {
+  Open();
+  const TestDir temp("tavrel-menus");
+  const std::string base = (temp.path / "fitted").string();
+  const std::string saved = base + ".txt";  // the default extension is added
+  const auto choose = [&](const std::string& path, bool checkDialog) {
+    WhenModal<QFileDialog>([=](QFileDialog* d) {
+      if (checkDialog) {
+        EXPECT_EQ(d->nameFilters(), QStringList{"Square Files (*.txt)"});
+        EXPECT_EQ(d->defaultSuffix(), "txt");
+        EXPECT_EQ(d->findChild<QLineEdit*>("fileNameEdit")->text(), "square.txt");
+      }
+      d->selectFile(QString::fromStdString(path));
+      static_cast<QDialog*>(d)->accept();
+    });
+  };
+  choose(base, true);
+  ASSERT_TRUE(dlg->OnCommand(cmd::kFileSaveAs));
+  SquareFileValues defaults{{15, 15, 315, 315}, CSquare::kDefaultEntryRatio, CSquare::kDefaultArmedRatio};
+  EXPECT_EQ(TestDir::Read(saved), FormatSquareFile(defaults));
+
+  // Over an existing file: asked first; No shows the dialog again, Yes writes.
+  temp.Write("fitted.txt", "old");
+  std::vector<std::string> asked;
+  const auto pick = [](QFileDialog* d, const std::string& path) {
+    d->selectFile(QString::fromStdString(path));
+    static_cast<QDialog*>(d)->accept();
+  };
+  const auto answer = [&asked](QMessageBox::StandardButton button, std::function<void()> then) {
+    WhenModal<QMessageBox>([&asked, button, then](QMessageBox* m) {
+      asked.push_back(m->text().toStdString());
+      if (then) then();
+      m->button(button)->click();
+    });
+  };
+  WhenModal<QFileDialog>([&](QFileDialog* d) {
+    answer(QMessageBox::No, [&] {
+      WhenModal<QFileDialog>([&](QFileDialog* again) {
+        answer(QMessageBox::Yes, nullptr);
+        pick(again, saved);
+      });
+    });
+    pick(d, saved);
+  });
+  ASSERT_TRUE(dlg->OnCommand(cmd::kFileSaveAs));
+  EXPECT_EQ(asked, (std::vector<std::string>(2, "fitted.txt already exists.\nDo you want to replace it?")));
+  EXPECT_EQ(TestDir::Read(saved), FormatSquareFile(defaults));
+
+  // A read-only target is refused and the dialog comes back; Cancel then.
+  const std::string locked = temp.Write("locked.txt", "keep");
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
+  asked.clear();
+  WhenModal<QFileDialog>([&](QFileDialog* d) {
+    answer(QMessageBox::Ok, [&] {
+      WhenModal<QFileDialog>([](QFileDialog* again) { again->reject(); });
+    });
+    pick(d, locked);
+  });
+  ASSERT_TRUE(dlg->OnCommand(cmd::kFileSaveAs));
+  ASSERT_EQ(asked.size(), 1u);
+  const std::string refused = asked[0];
+  EXPECT_EQ(refused, "locked.txt\nThis file is read-only. Choose another name.");
+  EXPECT_EQ(TestDir::Read(locked), "keep");
+
+  // Open moves the square; a file it refuses changes nothing and says why.
+  SquareFileValues moved = defaults;
+  moved.rect = {40, 50, 290, 300};
+  std::string error;
+  ASSERT_TRUE(SaveSquareFile((temp.path / "moved.txt").string(), moved, error)) << error;
+  choose((temp.path / "moved.txt").string(), true);
+  ASSERT_TRUE(dlg->OnCommand(cmd::kFileOpen));
+  Rect r;
+  C().Square().GetSquareRect(r);
+  EXPECT_EQ(r, moved.rect);
+
+  const std::string bad = temp.Write("bad.txt", "1 2 3\n");
+  std::string said;
+  WhenModal<QFileDialog>([&](QFileDialog* d) {
+    WhenModal<QMessageBox>([&](QMessageBox* m) {
+      said = m->text().toStdString();
+      m->button(QMessageBox::Ok)->click();
+    });
+    d->selectFile(QString::fromStdString(bad));
+    static_cast<QDialog*>(d)->accept();
+  });
+  ASSERT_TRUE(dlg->OnCommand(cmd::kFileOpen));
+  EXPECT_NE(said.find(bad), std::string::npos) << said;
+  C().Square().GetSquareRect(r);
+  EXPECT_EQ(r, moved.rect);
+}
+
+}  // namespace
+}  // namespace tavrel

@@ -1,0 +1,37 @@
+#include "ui/about_box.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/focus_keeper.h"
+#include "ui/icons.h"
+#include "ui/placement.h"
+
+namespace tavrel {
+
+void RunAboutBox(QWidget* owner) {
+  FocusKeeper keeper;
+  QDialog box(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint);
+  box.setWindowTitle("About Rondel Tavrel");
+  // 179 by 86 dialog units of an 8-point dialog font.
+  box.setFixedSize(269, 140);
+  auto* icon = new QLabel(&box);
+  icon->setPixmap(AppIcon().pixmap(32, 32));
+  icon->setGeometry(20, 18, 32, 32);
+  auto* name = new QLabel("Rondel Tavrel 1.0.7", &box);
+  name->setGeometry(75, 16, 170, 41);
+  name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* line = new QLabel("Type and point with a joystick.", &box);
+  line->setGeometry(75, 65, 190, 28);
+  line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* ok = new QPushButton("OK", &box);
+  ok->setGeometry(98, 106, 75, 23);
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+  if (owner) CentreOver(box, *owner);
+  box.exec();
+}
+
+}  // namespace tavrel

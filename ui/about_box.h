@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace tavrel {
+
+// The About box: icon 128, the program's name and version, OK. Modal,
+// centred over `owner`; returns when it closes.
+void RunAboutBox(QWidget* owner);
+
+}  // namespace tavrel

@@ -1,0 +1,110 @@
+#include "ui/num_dlg.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
+#include <string>
+
+#include "control/commands.h"
+#include "ui/placement.h"
+
+namespace tavrel {
+
+CNumDlg::CNumDlg(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
+  setWindowTitle("Choose Number");
+  setModal(true);
+  QFont font("Courier New", 12);
+  font.setStyleHint(QFont::Monospace);
+  font.setFixedPitch(true);
+  setFont(font);
+  // 120 by 40 dialog units of a 12-point monospaced font.
+  setFixedSize(300, 80);
+  m_edit = new QLineEdit(this);
+  m_edit->setObjectName(QString::number(kEditControl));
+  m_edit->setGeometry(17, 14, 105, 28);
+  m_edit->installEventFilter(this);
+  m_up = new QToolButton(this);
+  m_up->setObjectName(QString::number(kSpinControl) + "-up");
+  m_up->setArrowType(Qt::UpArrow);
+  m_up->setGeometry(122, 14, 25, 14);
+  m_up->setFocusPolicy(Qt::NoFocus);
+  m_up->setAutoRepeat(true);
+  m_down = new QToolButton(this);
+  m_down->setObjectName(QString::number(kSpinControl) + "-down");
+  m_down->setArrowType(Qt::DownArrow);
+  m_down->setGeometry(122, 28, 25, 14);
+  m_down->setFocusPolicy(Qt::NoFocus);
+  m_down->setAutoRepeat(true);
+  connect(m_up, &QToolButton::clicked, this, [this] { Step(1); });
+  connect(m_down, &QToolButton::clicked, this, [this] { Step(-1); });
+  auto* ok = new QPushButton("OK", this);
+  ok->setGeometry(182, 14, 100, 24);
+  ok->setDefault(true);
+  ok->setAutoDefault(true);
+  connect(ok, &QPushButton::clicked, this, &CNumDlg::accept);
+  auto* cancel = new QPushButton("Cancel", this);
+  cancel->setGeometry(182, 42, 100, 24);
+  cancel->setAutoDefault(false);
+  connect(cancel, &QPushButton::clicked, this, &CNumDlg::reject);
+}
+
+int CNumDlg::exec() {
+  m_edit->setText(QString::number(m_number));
+  m_position = std::clamp(m_number, kMinChosen, kMaxChosen);
+  if (parentWidget()) CentreOver(*this, *parentWidget());
+  m_edit->setFocus();
+  m_edit->selectAll();
+  return QDialog::exec();
+}
+
+void CNumDlg::accept() {
+  std::uint32_t number = 0;
+  const NumberCheck check = CheckChosenNumber(m_edit->text().toStdString(), number);
+  if (check != NumberCheck::Ok) {
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                    NumberMessage(check), QMessageBox::Ok, this);
+    box.exec();
+    activateWindow();
+    m_edit->setFocus();
+    m_edit->selectAll();
+    return;
+  }
+  m_number = number;
+  QDialog::accept();
+}
+
+void CNumDlg::Step(int delta) {
+  std::uint32_t number = 0;
+  if (CheckChosenNumber(m_edit->text().toStdString(), number) == NumberCheck::Ok) {
+    m_position = number;
+  }
+  const std::int64_t next = std::clamp<std::int64_t>(std::int64_t{m_position} + delta, kMinChosen,
+                                                     kMaxChosen);
+  m_position = static_cast<std::uint32_t>(next);
+  // Plain digits: no thousands separators.
+  m_edit->setText(QString::number(m_position));
+  m_edit->selectAll();
+}
+
+bool CNumDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_edit && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+      Step(key->key() == Qt::Key_Up ? 1 : -1);
+      return true;
+    }
+    // Only digits may be typed; pasting is not typing, and OK checks it.
+    const QString text = key->text();
+    const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (!command && !text.isEmpty() && text[0].isPrint() && !text[0].isDigit()) return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace tavrel
