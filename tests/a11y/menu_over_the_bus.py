@@ -102,10 +102,19 @@ check(wait(lambda: has(item("Very Short"), pyatspi.STATE_CHECKED)
 
 # A box's fields and buttons: About, opened with the pointer (Help is to
 # the left of File, the menu wrapping round), closed through the bus.
+def popup_of(title):
+    """The popup of a menu bar item, once it shows."""
+    top = item(title)
+    popup = top.getChildAtIndex(0) if top is not None and top.childCount else None
+    return popup if popup is not None and has(popup, pyatspi.STATE_SHOWING) else None
+
+
 x, y = sys.argv[1], sys.argv[2]
 subprocess.run(["xdotool", "mousemove", x, y, "click", "1"], check=True)
-time.sleep(0.3)
-subprocess.run(["xdotool", "key", "Left", "Return"], check=True)
+check(wait(lambda: popup_of("File")) is not None, "a click on File opens its popup")
+subprocess.run(["xdotool", "key", "Left"], check=True)
+check(wait(lambda: popup_of("Help")) is not None, "Left from File goes round to Help")
+subprocess.run(["xdotool", "key", "Return"], check=True)
 about = wait(lambda: find(app(), lambda n: n.getRoleName() == "dialog"
                           and n.name == "About Rondel Tavrel"))
 check(about is not None, "the About box is on the bus")
