@@ -190,32 +190,22 @@ bool CEntryDlg::OnCommand(int command) {
   if (!m_square || !item) return false;
   UpdateItems({item});
   if (!item->isEnabled()) return false;
-  switch (command) {
-    case cmd::kFileOpen:
-      OnFileOpen();
-      break;
-    case cmd::kFileSaveAs:
-      OnFileSaveAs();
-      break;
-    case cmd::kDefineSquare:
-      OnDefineSquare();
-      break;
-    case cmd::kExit:
-      OnExit();
-      return true;
-    case cmd::kModeMouse:
-      OnModeMouse();
-      break;
-    case cmd::kModeText:
-      OnModeText();
-      break;
-    case cmd::kAbout:
-      OnAbout();
-      break;
-    default:
-      OnDwell(command);
-      break;
+  // The handler of each command of the menu table.
+  static constexpr struct {
+    int command;
+    void (CEntryDlg::*handler)();
+  } kHandlers[] = {
+      {cmd::kFileOpen, &CEntryDlg::OnFileOpen},   {cmd::kFileSaveAs, &CEntryDlg::OnFileSaveAs},
+      {cmd::kDefineSquare, &CEntryDlg::OnDefineSquare}, {cmd::kExit, &CEntryDlg::OnExit},
+      {cmd::kModeMouse, &CEntryDlg::OnModeMouse}, {cmd::kModeText, &CEntryDlg::OnModeText},
+      {cmd::kAbout, &CEntryDlg::OnAbout},
+  };
+  if (IsDwellCommand(command)) OnDwell(command);
+  for (const auto& h : kHandlers) {
+    if (h.command == command) (this->*h.handler)();
   }
+  // The window is on its way out: nothing more to update.
+  if (command == cmd::kExit) return true;
   // Qt toggled the chosen item's mark itself; the rules decide.
   UpdateAllItems();
   return true;
