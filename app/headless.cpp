@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/process_stats.h"
 #include "app/wiring.h"
 
 #include "control/entry_controller.h"
@@ -12,6 +13,7 @@
 #include "joystick/drivers/replay/replay_driver.h"
 #include "joystick/joystick.h"
 #include "joystick/loop_timer_host.h"
+#include "joystick/tick_stats.h"
 #include "output/event_output.h"
 #include "output/sinks/text/text_sink.h"
 #include "recognition/view.h"
@@ -45,6 +47,7 @@ class ConsolePrompts : public Prompts {
 }  // namespace
 
 int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
+  const std::int64_t startNs = MonotonicNs();
   const bool simulated = o.source == Options::Source::Replay;
   ManualClock simulatedClock(0);
   SteadyClock steadyClock;
@@ -88,6 +91,8 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   // The host outlives the poller, whose destructor stops its timer there.
   std::unique_ptr<LoopTimerHost> host = simulated ? std::make_unique<LoopTimerHost>(simulatedClock)
                                                   : std::make_unique<LoopTimerHost>();
+  TickStats ticks;
+  if (o.stats) host->SetStats(&ticks);
   s_lastMovePoint = {0, 0};
   s_dwellStartTick = 0;
   CJoystick joystick(*source.driver, clock);
@@ -112,6 +117,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
 
   // What was typed is not lost, even when the joystick failed.
   if (sink.text) out << sink.text->Text() << "\n" << std::flush;
+  if (o.stats) err << StatsReport(ticks, startNs) << "\n";
   return joystick.IsPolling() ? 0 : 1;
 }
 

@@ -92,7 +92,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       return false;
     };
     if (arg == "--headless" || arg == "--help" || arg == "-h" || arg == "--version" ||
-        arg == "--list-joysticks") {
+        arg == "--list-joysticks" || arg == "--stats") {
       if (inlineValue) {
         error = std::string(arg) + " takes no value";
         return false;
@@ -101,6 +101,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       if (arg == "--help" || arg == "-h") o.help = true;
       if (arg == "--version") o.version = true;
       if (arg == "--list-joysticks") o.listJoysticks = true;
+      if (arg == "--stats") o.stats = true;
     } else if (takesValue("--source")) {
       if (needsValue() || !ParseSource(value, o, error)) return false;
     } else if (takesValue("--output")) {
@@ -165,6 +166,9 @@ std::string HelpText() {
          "                    1 to 2000 ms, or 0 to end gestures by releasing the switch\n"
          "                    (default: 160)\n"
          "  --square FILE     open this square file at start (default: none)\n"
+         "  --stats           at exit, print the poll timer's ticks per second and\n"
+         "                    intervals, CPU time and peak memory (and, in the window,\n"
+         "                    when its first frame was painted) on standard error\n"
          "  --list-joysticks  list the joysticks SDL sees, one a line with its number,\n"
          "                    and exit\n"
          "  --help            show this help and exit\n"

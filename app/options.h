@@ -21,6 +21,7 @@ struct Options {
   bool help = false;
   bool version = false;
   bool listJoysticks = false;
+  bool stats = false;
 };
 
 // False on a usage error, with one line in `error` naming the bad option.

@@ -6,16 +6,19 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <csignal>
+#include <cstdio>
 #include <ostream>
 #include <memory>
 #include <string>
 
 #include "app/display.h"
 #include "app/line_stream.h"
+#include "app/process_stats.h"
 #include "app/wiring.h"
 #include "control/square_file.h"
 #include "joystick/clock.h"
 #include "joystick/drivers/replay/replay_driver.h"
+#include "joystick/tick_stats.h"
 #include "output/event_output.h"
 #include "output/sinks/text/text_sink.h"
 #include "ui/entry_app.h"
@@ -66,6 +69,7 @@ class SignalsCloseWindow {
 }  // namespace
 
 int RunWindow(const Options& o, int& argc, char** argv, std::ostream& out, std::ostream& err) {
+  const std::int64_t startNs = MonotonicNs();
   std::string error;
   if (!DisplayReachable(error)) {
     err << "tavrel: " << error << "; run it with --headless to type without a window\n";
@@ -115,8 +119,21 @@ int RunWindow(const Options& o, int& argc, char** argv, std::ostream& out, std::
     origin = clock.TickCount();
     if (source.replay) source.replay->SetOrigin(origin);
   };
+  TickStats ticks;
+  if (o.stats) {
+    parts.stats = &ticks;
+    parts.onFirstPaint = [&err, startNs] {
+      const std::int64_t now = MonotonicNs();
+      char line[128];
+      std::snprintf(line, sizeof line,
+                    "tavrel: stats: first frame painted %.1f ms after start (monotonic %.3f ms)\n",
+                    static_cast<double>(now - startNs) / 1e6, static_cast<double>(now) / 1e6);
+      err << line << std::flush;
+    };
+  }
   SignalsCloseWindow signalsClose;
   app.InitInstance(parts);
+  if (o.stats) err << StatsReport(ticks, startNs) << "\n";
   if (sink.text) out << "\n" << std::flush;
   return joystickFailed ? 1 : 0;
 }

@@ -33,6 +33,12 @@ std::uint64_t LoopTimerHost::Run(const std::function<bool()>& keepGoing) {
       const auto now = steady_clock::now();
       if (now > next + 10 * period) next = now + period;
     }
+    if (m_stats) {
+      m_stats->Tick(m_simulated ? std::int64_t{m_simulated->TickCount()} * 1'000'000
+                                : std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                      steady_clock::now().time_since_epoch())
+                                      .count());
+    }
     m_callback();
     ++ticks;
     if (keepGoing && !keepGoing()) break;

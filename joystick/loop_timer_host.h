@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "joystick/clock.h"
+#include "joystick/tick_stats.h"
 #include "joystick/timer_host.h"
 
 namespace tavrel {
@@ -21,6 +22,8 @@ class LoopTimerHost : public TimerHost {
   bool StartTimer(int id, std::uint32_t periodMs, TimerCallback callback) override;
   void StopTimer(int id) override;
   bool Running() const { return m_callback != nullptr; }
+  // Every tick is also counted there, on the clock the loop runs on.
+  void SetStats(TickStats* stats) { m_stats = stats; }
 
   // Ticks until the timer stops, or until `keepGoing` (asked after every
   // tick) says no. Returns the number of ticks.
@@ -31,6 +34,7 @@ class LoopTimerHost : public TimerHost {
   int m_id = 0;
   std::uint32_t m_periodMs = 0;
   TimerCallback m_callback = nullptr;
+  TickStats* m_stats = nullptr;
 };
 
 }  // namespace tavrel

@@ -66,6 +66,8 @@ bool CEntryDlg::OnInitDialog() {
   layout->setSpacing(0);
   layout->setMenuBar(m_menu);
   m_view = new CSquareView(this);
+  m_view->onFirstPaint = m_parts.onFirstPaint;
+  m_timerHost.SetStats(m_parts.stats);
   layout->addWidget(m_view);
   // Fixed: the client area stays 330 by 330 below the menu bar.
   layout->setSizeConstraint(QLayout::SetFixedSize);

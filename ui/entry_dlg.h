@@ -30,6 +30,7 @@ class CEventOutput;
 class CJoystick;
 class CSquareView;
 class Clock;
+class TickStats;
 
 class CEntryDlg : public QDialog {
  public:
@@ -46,6 +47,10 @@ class CEntryDlg : public QDialog {
     std::string squarePath;  // opened at start when not empty
     // Runs right before the poller starts (a replayed trace starts there).
     std::function<void()> beforeStart;
+    // When set, every tick of the poll timer is counted there.
+    TickStats* stats = nullptr;
+    // Runs once, when the square has been painted for the first time.
+    std::function<void()> onFirstPaint;
   };
 
   explicit CEntryDlg(const Parts& parts, QWidget* parent = nullptr);

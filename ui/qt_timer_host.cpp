@@ -1,6 +1,7 @@
 #include "ui/qt_timer_host.h"
 
 #include <QTimer>
+#include <chrono>
 
 namespace tavrel {
 
@@ -15,7 +16,14 @@ bool QtTimerHost::StartTimer(int id, std::uint32_t periodMs, TimerCallback callb
   // A coarse timer wanders by up to 5 % and showed 15 ms gaps.
   timer->setTimerType(Qt::PreciseTimer);
   timer->setInterval(static_cast<int>(periodMs));
-  QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [callback] { callback(); });
+  QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this, callback] {
+    if (m_stats) {
+      m_stats->Tick(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        std::chrono::steady_clock::now().time_since_epoch())
+                        .count());
+    }
+    callback();
+  });
   timer->start();
   return timer->isActive();
 }

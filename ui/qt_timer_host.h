@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "joystick/tick_stats.h"
 #include "joystick/timer_host.h"
 
 class QTimer;
@@ -21,9 +22,12 @@ class QtTimerHost : public TimerHost {
   bool StartTimer(int id, std::uint32_t periodMs, TimerCallback callback) override;
   void StopTimer(int id) override;
   bool IsRunning(int id) const;
+  // Every tick is also counted there, on the monotonic clock.
+  void SetStats(TickStats* stats) { m_stats = stats; }
 
  private:
   std::map<int, std::unique_ptr<QTimer>> m_timers;
+  TickStats* m_stats = nullptr;
 };
 
 }  // namespace tavrel

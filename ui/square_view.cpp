@@ -60,6 +60,11 @@ void CSquareView::paintEvent(QPaintEvent* event) {
     QRect box;
     if (DotBox(d.p, rect(), box) && box.intersects(area)) tavrel::DrawDot(canvas, d.p, d.colour);
   }
+  if (onFirstPaint) {
+    const std::function<void()> once = std::move(onFirstPaint);
+    onFirstPaint = nullptr;
+    once();
+  }
 }
 
 }  // namespace tavrel

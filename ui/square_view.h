@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "recognition/view.h"
@@ -32,6 +33,9 @@ class CSquareView : public QWidget, public View {
     Point p;
     Rgb colour;
   };
+  // Runs once, after the first paint.
+  std::function<void()> onFirstPaint;
+
   // The dots drawn at once since the last full repaint.
   const std::vector<Dot>& Dots() const { return m_dots; }
 

@@ -1,0 +1,18 @@
+// The process's own cost, for --stats: CPU time and peak memory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tavrel {
+
+class TickStats;
+
+// The monotonic clock in nanoseconds, the one the tick statistics use.
+std::int64_t MonotonicNs();
+
+// One line for standard error at exit: the ticks, then CPU time over the
+// wall time since `startNs`, then the peak resident memory.
+std::string StatsReport(const TickStats& ticks, std::int64_t startNs);
+
+}  // namespace tavrel

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The window program beside its baseline, in one run on one private X
+# server (Xvfb with openbox), all three at once so that they share whatever
+# else the machine is doing:
+#   bare     a bare Qt program: one 5 ms PreciseTimer, one 330 x 330 window
+#   rest     tavrel on a trace at rest
+#   strokes  tavrel on a trace of continuous strokes
+# For each: the poll timer's ticks per second and intervals (from --stats),
+# CPU over a steady stretch after start-up (from /proc/PID/schedstat), peak
+# memory, and process start (exec) to the first painted frame.
+#   bench/window_bench.sh [SECONDS]      (default 60; needs make build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+if [ -z "${TAVREL_BENCH_INNER:-}" ]; then
+  TAVREL_BENCH_INNER=1 exec ./scripts/with-xvfb.sh --openbox "$0" "$seconds"
+fi
+b=build/bench
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+echo "0 2.96 2.79 0" >"$tmp/rest.trace"
+text="the quick brown fox jumps over the lazy dog "
+long=""
+for _ in $(seq 12); do long+=$text; done
+./build/tools/tavrel-tracegen "$long" >"$tmp/strokes.trace"
+
+cpu_ns() { awk '{print $1}' "/proc/$1/schedstat"; }
+start() {  # NAME COMMAND...: starts it, its stderr in $tmp/NAME.err
+  local name=$1
+  shift
+  "$b/spawn_clock" "$@" 2>"$tmp/$name.err" >/dev/null &
+  echo $! >"$tmp/$name.pid"
+}
+start bare "$b/bare_qt_window" $((seconds + 10))
+start rest build/app/tavrel --source "replay:$tmp/rest.trace" --output none --stats
+start strokes build/app/tavrel --source "replay:$tmp/strokes.trace" --output none --stats
+# Start-up and the 2.5 s settle period are over by then.
+sleep 5
+declare -A before after
+for n in bare rest strokes; do before[$n]=$(cpu_ns "$(cat "$tmp/$n.pid")"); done
+t0=$(date +%s%N)
+sleep "$seconds"
+for n in bare rest strokes; do after[$n]=$(cpu_ns "$(cat "$tmp/$n.pid")"); done
+t1=$(date +%s%N)
+kill -INT "$(cat "$tmp/rest.pid")" "$(cat "$tmp/strokes.pid")" "$(cat "$tmp/bare.pid")"
+wait || true
+
+dispatcher=glib
+[ "${QT_NO_GLIB:-0}" = 1 ] && dispatcher="Qt's own (QT_NO_GLIB=1)"
+echo "window_bench: ${seconds} s side by side, event dispatcher: $dispatcher"
+for n in bare rest strokes; do
+  err=$tmp/$n.err
+  spawn=$(awk '/^spawn /{print $2}' "$err")
+  frame=$(sed -n 's/.*first frame painted .*(monotonic \([0-9.]*\) ms).*/\1/p' "$err")
+  cpu=$(awk -v a="${before[$n]}" -v b="${after[$n]}" -v t0="$t0" -v t1="$t1" \
+    'BEGIN {printf "%.2f", 100 * (b - a) / (t1 - t0)}')
+  startup=$(awk -v s="$spawn" -v f="$frame" 'BEGIN {printf "%.1f", f - s}')
+  stats=$(sed -n 's/^tavrel: stats: \([0-9].*ticks.*max [0-9.]* ms\).*peak memory \([0-9.]*\) MB.*/\1; peak memory \2 MB/p' "$err")
+  printf '  %-8s CPU %s %% of one core; first frame %s ms after exec; %s\n' "$n" "$cpu" "$startup" "$stats"
+done
