@@ -29,7 +29,9 @@ bench: deps build
 	./build/bench/stroke_bench
 	./build/bench/poller_bench
 	./build/bench/headless_bench
-	./scripts/with-xvfb.sh ./build/bench/xtest_latency 500
+	./scripts/with-xvfb.sh ./build/bench/key_latency 500
+	./bench/window_bench.sh 60
+	QT_NO_GLIB=1 ./bench/window_bench.sh 60
 
 clean:
 	rm -rf build build-sanitize

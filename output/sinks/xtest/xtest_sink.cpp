@@ -56,8 +56,21 @@ std::unique_ptr<XTestSink> XTestSink::Open(const char* display, std::string& err
   // Xlib sets up its keyboard extension, and asks for keymap change
   // notices, on the first lookup: do it now, not at the first key.
   XkbKeycodeToKeysym(d, XKeysymToKeycode(d, XK_a), 0, 0);
+  auto sink = std::unique_ptr<XTestSink>(new XTestSink(d));
+  // The keyboard group decides which keysyms a keycode gives. Asking for it
+  // before every key would cost a round trip each time; instead it is read
+  // once and then followed through the server's notices of group changes.
+  int opcode = 0, xkbError = 0, xkbMajor = XkbMajorVersion, xkbMinor = XkbMinorVersion;
+  if (XkbQueryExtension(d, &opcode, &sink->m_xkbEvent, &xkbError, &xkbMajor, &xkbMinor)) {
+    XkbSelectEventDetails(d, XkbUseCoreKbd, XkbStateNotify, XkbGroupStateMask, XkbGroupStateMask);
+  } else {
+    sink->m_xkbEvent = -1;
+  }
+  XkbStateRec state{};
+  XkbGetState(d, XkbUseCoreKbd, &state);
+  sink->m_group = state.group;
   XSync(d, False);
-  return std::unique_ptr<XTestSink>(new XTestSink(d));
+  return sink;
 }
 
 XTestSink::~XTestSink() {
@@ -92,6 +105,10 @@ void XTestSink::RefreshKeymap() {
     XEvent e;
     XNextEvent(m_display, &e);
     if (e.type == MappingNotify) XRefreshKeyboardMapping(&e.xmapping);
+    if (m_xkbEvent >= 0 && e.type == m_xkbEvent) {
+      const auto& xkb = reinterpret_cast<const XkbEvent&>(e);
+      if (xkb.any.xkb_type == XkbStateNotify) m_group = xkb.state.group;
+    }
   }
 }
 
@@ -100,11 +117,10 @@ void XTestSink::SendKey(unsigned long keysym, bool up) {
   KeyCode code = XKeysymToKeycode(m_display, keysym);
   bool needsShift = false;
   if (code != 0 && keysym != XK_Shift_L) {
-    XkbStateRec state{};
-    XkbGetState(m_display, XkbUseCoreKbd, &state);
     // XKeysymToKeycode does not say which level holds the keysym.
-    const bool level0 = XkbKeycodeToKeysym(m_display, code, state.group, 0) == keysym;
-    needsShift = !level0 && XkbKeycodeToKeysym(m_display, code, state.group, 1) == keysym;
+    const auto group = static_cast<unsigned>(m_group);
+    const bool level0 = XkbKeycodeToKeysym(m_display, code, group, 0) == keysym;
+    needsShift = !level0 && XkbKeycodeToKeysym(m_display, code, group, 1) == keysym;
   }
   if (code == 0) {
     // Missing from the keymap: bind it to a spare keycode and keep it

@@ -37,6 +37,8 @@ class XTestSink : public InputSink {
   bool m_shiftAdded = false;
   unsigned m_spareKeycode = 0;
   unsigned long m_spareKeysym = 0;  // what the spare keycode is bound to now
+  int m_xkbEvent = -1;  // the keyboard extension's event type; -1 without it
+  int m_group = 0;      // the keyboard group in force, as the server last said
 };
 
 }  // namespace tavrel
