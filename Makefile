@@ -32,6 +32,7 @@ bench: deps build
 	./scripts/with-xvfb.sh ./build/bench/key_latency 500
 	./bench/window_bench.sh 60
 	QT_NO_GLIB=1 ./bench/window_bench.sh 60
+	./scripts/with-xvfb.sh ./build/bench/window_memory 60
 
 clean:
 	rm -rf build build-sanitize

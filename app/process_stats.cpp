@@ -15,6 +15,12 @@ std::int64_t MonotonicNs() {
       .count();
 }
 
+double PeakMemoryMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 std::string StatsReport(const TickStats& ticks, std::int64_t startNs) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -26,7 +32,7 @@ std::string StatsReport(const TickStats& ticks, std::int64_t startNs) {
   if (wall >= 1.0) std::snprintf(share, sizeof share, " (%.2f %% of one core)", 100.0 * cpu / wall);
   char line[160];
   std::snprintf(line, sizeof line, "; CPU %.2f s in %.1f s%s; peak memory %.1f MB", cpu, wall, share,
-                static_cast<double>(usage.ru_maxrss) / 1024.0);
+                PeakMemoryMb());
   return "tavrel: stats: " + ticks.Summary() + line;
 }
 

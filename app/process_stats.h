@@ -11,6 +11,9 @@ class TickStats;
 // The monotonic clock in nanoseconds, the one the tick statistics use.
 std::int64_t MonotonicNs();
 
+// The peak resident memory of the process so far, in MB.
+double PeakMemoryMb();
+
 // One line for standard error at exit: the ticks, then CPU time over the
 // wall time since `startNs`, then the peak resident memory.
 std::string StatsReport(const TickStats& ticks, std::int64_t startNs);

@@ -90,7 +90,7 @@ bool CEntryDlg::OnInitDialog() {
 
   m_square->RegisterHandlers(*m_joystick);
   if (m_parts.beforeStart) m_parts.beforeStart();
-  m_joystick->Start(m_timerHost);
+  m_joystick->Start(m_parts.timerHost ? *m_parts.timerHost : m_timerHost);
 
   m_waitDlg = new CWaitDlg(this);
   m_waitDlg->Show(this, kWaitText);

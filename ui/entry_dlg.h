@@ -49,6 +49,9 @@ class CEntryDlg : public QDialog {
     std::function<void()> beforeStart;
     // When set, every tick of the poll timer is counted there.
     TickStats* stats = nullptr;
+    // Where the poller's timer runs: the window's Qt timer unless set (a
+    // benchmark runs simulated time through its own loop).
+    tavrel::TimerHost* timerHost = nullptr;
     // Runs once, when the square has been painted for the first time.
     std::function<void()> onFirstPaint;
   };
