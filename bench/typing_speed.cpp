@@ -1,0 +1,156 @@
+// A simulated expert on the standard phrase set: every phrase typed through
+// the controller on simulated time from a generated trace (150 ms a corner,
+// a rest just long enough for the dwell, or a press and release of the
+// switch), at each dwell preset and at Switch. Words per minute as the field
+// counts them, (characters - 1) / seconds x 60 / 5, timed from the start of
+// the first gesture to the last character; the error rate as the minimum
+// string distance to the phrase over the longer length; corners per
+// character.
+//   typing_speed [PHRASES_FILE]     (default ../shared/data/phrases2.txt)
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "control/entry_controller.h"
+#include "joystick/clock.h"
+#include "joystick/drivers/replay/replay_driver.h"
+#include "joystick/joystick.h"
+#include "joystick/loop_timer_host.h"
+#include "output/event_output.h"
+#include "output/sinks/text/text_sink.h"
+#include "recognition/view.h"
+#include "tools/trace_generator.h"
+
+namespace {
+
+using namespace tavrel;
+
+struct NoView : View {
+  void DrawDot(Point, Rgb) override {}
+  void Invalidate() override {}
+};
+
+struct NoPrompts : Prompts {
+  Answer AskYesNoCancel(const std::string&, const std::string&) override { return Answer::Cancel; }
+  bool ChooseSaveFile(const FileChoice&, std::string&) override { return false; }
+  bool ChooseOpenFile(const FileChoice&, std::string&) override { return false; }
+  void ShowError(const std::string&) override {}
+};
+
+// The text, and when the first gesture began and the last character came.
+struct TimedSink : InputSink {
+  explicit TimedSink(Clock& c) : clock(c) {}
+  void Send(const InputRecord& r) override {
+    text.Send(r);
+    if (r.type != InputRecord::Type::Keyboard || r.keyUp) return;
+    if (r.keyCode == vk::kGestureStarted && first == 0) first = clock.TickCount();
+    const bool marker = r.keyCode == vk::kGestureStarted || r.keyCode == vk::kGestureEnded ||
+                        r.keyCode == vk::kNoCharacter || r.keyCode == vk::kShift;
+    if (!marker) last = clock.TickCount();
+  }
+  Clock& clock;
+  TextSink text;
+  std::uint32_t first = 0, last = 0;
+};
+
+std::size_t Distance(const std::string& a, const std::string& b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t up = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = up;
+    }
+  }
+  return row[b.size()];
+}
+
+struct Result {
+  double wpm = 0;
+  std::size_t errors = 0, length = 0, corners = 0, characters = 0;
+};
+
+bool TypePhrase(const std::string& phrase, std::int32_t dwellMs, Result& total) {
+  TraceStyle style;
+  style.switchEnds = dwellMs == 0;
+  // Long enough for the smoothed point to reach the centre box and rest
+  // there past the dwell time.
+  style.restHoldMs = static_cast<std::uint32_t>(dwellMs) + 90;
+  std::string text, error;
+  if (!GenerateTrace(phrase, style, text, error)) {
+    std::fprintf(stderr, "typing_speed: %s\n", error.c_str());
+    return false;
+  }
+  std::istringstream in(text);
+  Trace trace;
+  std::vector<std::string> errors;
+  if (!ParseTrace(in, "phrase", trace, errors)) return false;
+  for (const TraceSample& s : trace.samples) {
+    const bool cornerX = s.volts[0] < 2.0 || s.volts[0] > 4.0;
+    const bool cornerY = s.volts[1] < 2.0 || s.volts[1] > 4.0;
+    total.corners += cornerX && cornerY ? 1 : 0;
+  }
+  ManualClock clock(0);
+  std::ostringstream reports;
+  ReplayDriver driver(std::move(trace), clock, 0, reports);
+  LoopTimerHost host(clock);
+  TimedSink sink(clock);
+  CEventOutput output(sink);
+  NoView view;
+  NoPrompts prompts;
+  s_lastMovePoint = {0, 0};
+  s_dwellStartTick = 0;
+  CEntryController controller(view, clock, output, prompts);
+  controller.SetDwellTime(dwellMs);
+  CJoystick joystick(driver, clock);
+  controller.RegisterHandlers(joystick);
+  joystick.Start(host);
+  const std::uint32_t end = driver.LastTimeMs();
+  host.Run([&] { return clock.TickCount() <= end; });
+  const std::string& typed = sink.text.Text();
+  const double seconds = (sink.last - sink.first) / 1000.0;
+  if (typed.size() > 1 && seconds > 0) total.wpm += (typed.size() - 1) / seconds * 60.0 / 5.0;
+  total.errors += Distance(phrase, typed);
+  total.length += std::max(phrase.size(), typed.size());
+  total.characters += phrase.size();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string path = argc > 1 ? argv[1] : "../shared/data/phrases2.txt";
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "typing_speed: cannot read the phrase set %s\n", path.c_str());
+    return 1;
+  }
+  std::vector<std::string> phrases;
+  for (std::string line; std::getline(in, line);) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    if (!line.empty()) phrases.push_back(line);
+  }
+  std::printf("typing_speed: %zu phrases, a simulated expert (150 ms a corner)\n", phrases.size());
+  const struct {
+    const char* name;
+    std::int32_t ms;
+  } settings[] = {{"Very Long 260", 260}, {"Long 210", 210},       {"Medium 160", 160},
+                  {"Short 110", 110},     {"Very Short 60", 60},   {"Switch", 0}};
+  for (const auto& s : settings) {
+    Result r;
+    for (const std::string& p : phrases) {
+      if (!TypePhrase(p, s.ms, r)) return 1;
+    }
+    std::printf("  %-14s %5.1f wpm, error rate %.2f %%, %.2f corners a character\n", s.name,
+                r.wpm / static_cast<double>(phrases.size()),
+                100.0 * static_cast<double>(r.errors) / static_cast<double>(r.length),
+                static_cast<double>(r.corners) / static_cast<double>(r.characters));
+  }
+  return 0;
+}
