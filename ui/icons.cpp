@@ -1,5 +1,6 @@
 #include "ui/icons.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -27,14 +28,30 @@ QIcon Render(const char* resource, std::initializer_list<int> sizes) {
   return icon;
 }
 
+
+// Rendered once, and let go when the application object goes, while the
+// pixmaps can still be freed properly.
+QIcon g_appIcon;
+QIcon g_waitIcon;
+
+void ReleaseIcons() {
+  g_appIcon = QIcon();
+  g_waitIcon = QIcon();
+}
+
+QIcon Cached(QIcon& slot, const char* resource, std::initializer_list<int> sizes) {
+  if (slot.isNull()) {
+    static const bool registered = (qAddPostRoutine(ReleaseIcons), true);
+    (void)registered;
+    slot = Render(resource, sizes);
+  }
+  return slot;
+}
+
 }  // namespace
 
-QIcon AppIcon() {
-  return Render(":/icons/128.svg", {16, 32, 48});
-}
+QIcon AppIcon() { return Cached(g_appIcon, ":/icons/128.svg", {16, 32, 48}); }
 
-QIcon WaitIcon() {
-  return Render(":/icons/131.svg", {16, 32, 64, 96});
-}
+QIcon WaitIcon() { return Cached(g_waitIcon, ":/icons/131.svg", {16, 32, 64, 96}); }
 
 }  // namespace tavrel

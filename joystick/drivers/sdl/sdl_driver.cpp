@@ -1,70 +1,143 @@
 #include "joystick/drivers/sdl/sdl_driver.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <ostream>
+#include <string>
+#include <type_traits>
 
 namespace tavrel {
 
+namespace {
+
+// SDL is loaded when a joystick is first asked for, not when the program
+// starts: the libraries it brings along (sound, Wayland, DRM) would slow
+// every start, also of runs that replay a trace.
+struct SdlApi {
+  decltype(&SDL_GetError) GetError = nullptr;
+  decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+  decltype(&SDL_JoystickClose) JoystickClose = nullptr;
+  decltype(&SDL_JoystickEventState) JoystickEventState = nullptr;
+  decltype(&SDL_JoystickGetAttached) JoystickGetAttached = nullptr;
+  decltype(&SDL_JoystickGetAxis) JoystickGetAxis = nullptr;
+  decltype(&SDL_JoystickGetButton) JoystickGetButton = nullptr;
+  decltype(&SDL_JoystickName) JoystickName = nullptr;
+  decltype(&SDL_JoystickNameForIndex) JoystickNameForIndex = nullptr;
+  decltype(&SDL_JoystickNumButtons) JoystickNumButtons = nullptr;
+  decltype(&SDL_JoystickOpen) JoystickOpen = nullptr;
+  decltype(&SDL_JoystickUpdate) JoystickUpdate = nullptr;
+  decltype(&SDL_NumJoysticks) NumJoysticks = nullptr;
+  decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+  decltype(&SDL_SetHint) SetHint = nullptr;
+  bool loaded = false;
+  std::string error;  // why it could not be loaded
+};
+
+const SdlApi& Sdl() {
+  static const SdlApi api = [] {
+    SdlApi a;
+    void* lib = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+      const char* why = dlerror();
+      a.error = std::string("SDL2 cannot be loaded: ") + (why ? why : "unknown error") +
+                " (install the libsdl2-2.0-0 package)";
+      return a;
+    }
+    bool complete = true;
+    const auto Load = [&](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(lib, name));
+      if (!function) {
+        complete = false;
+        a.error = std::string("SDL2 has no ") + name;
+      }
+    };
+    Load(a.GetError, "SDL_GetError");
+    Load(a.InitSubSystem, "SDL_InitSubSystem");
+    Load(a.JoystickClose, "SDL_JoystickClose");
+    Load(a.JoystickEventState, "SDL_JoystickEventState");
+    Load(a.JoystickGetAttached, "SDL_JoystickGetAttached");
+    Load(a.JoystickGetAxis, "SDL_JoystickGetAxis");
+    Load(a.JoystickGetButton, "SDL_JoystickGetButton");
+    Load(a.JoystickName, "SDL_JoystickName");
+    Load(a.JoystickNameForIndex, "SDL_JoystickNameForIndex");
+    Load(a.JoystickNumButtons, "SDL_JoystickNumButtons");
+    Load(a.JoystickOpen, "SDL_JoystickOpen");
+    Load(a.JoystickUpdate, "SDL_JoystickUpdate");
+    Load(a.NumJoysticks, "SDL_NumJoysticks");
+    Load(a.QuitSubSystem, "SDL_QuitSubSystem");
+    Load(a.SetHint, "SDL_SetHint");
+    a.loaded = complete;
+    return a;
+  }();
+  return api;
+}
+
+}  // namespace
+
 std::vector<std::string> SdlJoystickNames() {
   std::vector<std::string> names;
-  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return names;
-  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-    const char* name = SDL_JoystickNameForIndex(i);
+  if (!Sdl().loaded || Sdl().InitSubSystem(SDL_INIT_JOYSTICK) != 0) return names;
+  for (int i = 0; i < Sdl().NumJoysticks(); ++i) {
+    const char* name = Sdl().JoystickNameForIndex(i);
     names.push_back(name ? name : "joystick " + std::to_string(i));
   }
-  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  Sdl().QuitSubSystem(SDL_INIT_JOYSTICK);
   return names;
 }
 
 SdlJoystickDriver::SdlJoystickDriver(int index, std::ostream& errors)
     : m_index(index), m_errors(errors) {
+  if (!Sdl().loaded) {
+    m_initError = Sdl().error;
+    return;
+  }
   // We open no SDL window, but a focus rule must never drop the user's input.
-  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
-    m_initError = SDL_GetError();
+  Sdl().SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (Sdl().InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
+    m_initError = Sdl().GetError();
     return;
   }
   m_sdlReady = true;
   // Read by polling from the tick; an undrained event queue would fill up.
-  SDL_JoystickEventState(SDL_IGNORE);
-  if (index >= 0 && index < SDL_NumJoysticks()) {
-    m_joystick = SDL_JoystickOpen(index);
+  Sdl().JoystickEventState(SDL_IGNORE);
+  if (index >= 0 && index < Sdl().NumJoysticks()) {
+    m_joystick = Sdl().JoystickOpen(index);
     if (m_joystick) {
-      const char* name = SDL_JoystickName(m_joystick);
+      const char* name = Sdl().JoystickName(m_joystick);
       m_name = name ? name : "joystick " + std::to_string(index);
     } else {
-      m_initError = SDL_GetError();
+      m_initError = Sdl().GetError();
     }
   }
 }
 
 SdlJoystickDriver::~SdlJoystickDriver() {
-  if (m_joystick) SDL_JoystickClose(m_joystick);
-  if (m_sdlReady) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  if (m_joystick) Sdl().JoystickClose(m_joystick);
+  if (m_sdlReady) Sdl().QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 std::int16_t SdlJoystickDriver::ReadVolts(std::uint16_t, std::int16_t channel, std::uint16_t,
                                           double& volts) {
   if (channel < 0 || channel > 2) return kStatusNoSuchChannel;
-  if (channel == 0 && m_sdlReady) SDL_JoystickUpdate();
+  if (channel == 0 && m_sdlReady) Sdl().JoystickUpdate();
   // Even a failing read yields the rest position (axes read 0 once the
   // device is gone), so the tick that sees the failure types nothing odd.
-  const bool attached = m_joystick && SDL_JoystickGetAttached(m_joystick);
+  const bool attached = m_joystick && Sdl().JoystickGetAttached(m_joystick);
   std::int16_t a = 0;
   switch (channel) {
     case 0:
-      if (attached) a = SDL_JoystickGetAxis(m_joystick, 0);
+      if (attached) a = Sdl().JoystickGetAxis(m_joystick, 0);
       volts = AxisToVoltsX(a);
       break;
     case 1:
-      if (attached) a = SDL_JoystickGetAxis(m_joystick, 1);
+      if (attached) a = Sdl().JoystickGetAxis(m_joystick, 1);
       volts = AxisToVoltsY(a);
       break;
     default: {
       bool held = false;
-      const int buttons = attached ? SDL_JoystickNumButtons(m_joystick) : 0;
-      for (int b = 0; b < buttons && !held; ++b) held = SDL_JoystickGetButton(m_joystick, b) != 0;
+      const int buttons = attached ? Sdl().JoystickNumButtons(m_joystick) : 0;
+      for (int b = 0; b < buttons && !held; ++b) held = Sdl().JoystickGetButton(m_joystick, b) != 0;
       volts = held ? kButtonVolts : 0.0;
       break;
     }
@@ -83,7 +156,7 @@ std::int16_t SdlJoystickDriver::ReportStatus(std::int16_t status, const char* fu
     case kStatusNoJoystick:
       m_errors << "no joystick found";
       if (!m_initError.empty()) m_errors << " (SDL: " << m_initError << ")";
-      m_errors << ": SDL sees " << (m_sdlReady ? SDL_NumJoysticks() : 0)
+      m_errors << ": SDL sees " << (m_sdlReady ? Sdl().NumJoysticks() : 0)
                << " joystick(s) and index " << m_index
                << " was asked for. Check that the joystick is plugged in and that its device "
                   "under /dev/input/ is readable by you (often through the 'input' group).\n";
