@@ -6,8 +6,10 @@
 #   rest     tavrel on a trace at rest
 #   strokes  tavrel on a trace of continuous strokes
 # For each: the poll timer's ticks per second and intervals (from --stats),
-# CPU over a steady stretch after start-up (from /proc/PID/schedstat), peak
-# memory, and process start (exec) to the first painted frame.
+# CPU over a steady stretch after start-up (from /proc/PID/schedstat) and
+# peak memory. Start-up, from exec to the first painted frame, is measured
+# first and apart, bare and tavrel taking turns five times each, so that no
+# start competes with another.
 #   bench/window_bench.sh [SECONDS]      (default 60; needs make build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +27,26 @@ for _ in $(seq 12); do long+=$text; done
 ./build/tools/tavrel-tracegen "$long" >"$tmp/strokes.trace"
 
 cpu_ns() { awk '{print $1}' "/proc/$1/schedstat"; }
+# Exec to the first painted frame, in ms, of one start of COMMAND...
+startup_ms() {
+  "$b/spawn_clock" "$@" 2>"$tmp/start.err" >/dev/null &
+  local pid=$!
+  for _ in $(seq 200); do
+    grep -q 'first frame painted' "$tmp/start.err" && break
+    sleep 0.02
+  done
+  kill -INT $pid 2>/dev/null || true
+  wait $pid 2>/dev/null || true
+  awk '/^spawn /{s=$2} /first frame painted/{for (i = 1; i <= NF; i++) if ($i == "(monotonic") f = $(i+1)}
+       END {printf "%.1f\n", f - s}' "$tmp/start.err"
+}
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+: >"$tmp/bare.start"
+: >"$tmp/tavrel.start"
+for _ in 1 2 3 4 5; do
+  startup_ms "$b/bare_qt_window" 30 >>"$tmp/bare.start"
+  startup_ms build/app/tavrel --source "replay:$tmp/rest.trace" --output none --stats >>"$tmp/tavrel.start"
+done
 start() {  # NAME COMMAND...: starts it, its stderr in $tmp/NAME.err
   local name=$1
   shift
@@ -45,16 +67,16 @@ t1=$(date +%s%N)
 kill -INT "$(cat "$tmp/rest.pid")" "$(cat "$tmp/strokes.pid")" "$(cat "$tmp/bare.pid")"
 wait || true
 
+bareStart=$(median <"$tmp/bare.start")
+tavrelStart=$(median <"$tmp/tavrel.start")
 dispatcher=glib
 [ "${QT_NO_GLIB:-0}" = 1 ] && dispatcher="Qt's own (QT_NO_GLIB=1)"
 echo "window_bench: ${seconds} s side by side, event dispatcher: $dispatcher"
+echo "  start-up, exec to the first painted frame, median of 5: bare ${bareStart} ms, tavrel ${tavrelStart} ms ($(awk -v a="$tavrelStart" -v b="$bareStart" 'BEGIN {printf "%.2f", a / b}') times)"
 for n in bare rest strokes; do
   err=$tmp/$n.err
-  spawn=$(awk '/^spawn /{print $2}' "$err")
-  frame=$(sed -n 's/.*first frame painted .*(monotonic \([0-9.]*\) ms).*/\1/p' "$err")
   cpu=$(awk -v a="${before[$n]}" -v b="${after[$n]}" -v t0="$t0" -v t1="$t1" \
     'BEGIN {printf "%.2f", 100 * (b - a) / (t1 - t0)}')
-  startup=$(awk -v s="$spawn" -v f="$frame" 'BEGIN {printf "%.1f", f - s}')
   stats=$(sed -n 's/^tavrel: stats: \([0-9].*ticks.*max [0-9.]* ms\).*peak memory \([0-9.]*\) MB.*/\1; peak memory \2 MB/p' "$err")
-  printf '  %-8s CPU %s %% of one core; first frame %s ms after exec; %s\n' "$n" "$cpu" "$startup" "$stats"
+  printf '  %-8s CPU %s %% of one core; %s\n' "$n" "$cpu" "$stats"
 done
