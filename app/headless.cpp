@@ -105,6 +105,8 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
 
   g_stopRequested = 0;
   auto* oldInt = std::signal(SIGINT, RequestStop);
+  // Started in the background by a shell, Ctrl+C is not ours to take.
+  if (oldInt == SIG_IGN) std::signal(SIGINT, SIG_IGN);
   auto* oldTerm = std::signal(SIGTERM, RequestStop);
   if (simulated) {
     // Until the first tick later than the trace's last line.

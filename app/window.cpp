@@ -46,6 +46,8 @@ class SignalsCloseWindow {
       if (g_entryDlg) g_entryDlg->OnExit();
     });
     m_oldInt = std::signal(SIGINT, OnSignal);
+    // Started in the background by a shell, Ctrl+C is not ours to take.
+    if (m_oldInt == SIG_IGN) std::signal(SIGINT, SIG_IGN);
     m_oldTerm = std::signal(SIGTERM, OnSignal);
   }
   ~SignalsCloseWindow() {

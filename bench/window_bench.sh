@@ -35,7 +35,7 @@ startup_ms() {
     grep -q 'first frame painted' "$tmp/start.err" && break
     sleep 0.02
   done
-  kill -INT $pid 2>/dev/null || true
+  kill -TERM $pid 2>/dev/null || true
   wait $pid 2>/dev/null || true
   awk '/^spawn /{s=$2} /first frame painted/{for (i = 1; i <= NF; i++) if ($i == "(monotonic") f = $(i+1)}
        END {printf "%.1f\n", f - s}' "$tmp/start.err"
@@ -64,7 +64,7 @@ t0=$(date +%s%N)
 sleep "$seconds"
 for n in bare rest strokes; do after[$n]=$(cpu_ns "$(cat "$tmp/$n.pid")"); done
 t1=$(date +%s%N)
-kill -INT "$(cat "$tmp/rest.pid")" "$(cat "$tmp/strokes.pid")" "$(cat "$tmp/bare.pid")"
+kill -TERM "$(cat "$tmp/rest.pid")" "$(cat "$tmp/strokes.pid")" "$(cat "$tmp/bare.pid")"
 wait || true
 
 bareStart=$(median <"$tmp/bare.start")
