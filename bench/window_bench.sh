@@ -64,7 +64,8 @@ t0=$(date +%s%N)
 sleep "$seconds"
 for n in bare rest strokes; do after[$n]=$(cpu_ns "$(cat "$tmp/$n.pid")"); done
 t1=$(date +%s%N)
-kill -TERM "$(cat "$tmp/rest.pid")" "$(cat "$tmp/strokes.pid")" "$(cat "$tmp/bare.pid")"
+# The bare program ends by itself, its figures printed.
+kill -TERM "$(cat "$tmp/rest.pid")" "$(cat "$tmp/strokes.pid")"
 wait || true
 
 bareStart=$(median <"$tmp/bare.start")
