@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libx11-dev libxtst-dev libxcb1-dev xvfb
   qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
   openbox x11-utils xdotool imagemagick
-  dbus at-spi2-core python3-gi python3-pyatspi gir1.2-atspi-2.0
+  dbus dbus-bin dbus-daemon at-spi2-core python3-gi python3-pyatspi gir1.2-atspi-2.0
   locales
 )
 
