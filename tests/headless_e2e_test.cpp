@@ -281,10 +281,24 @@ TEST_F(Headless, WithoutADisplayTheWindowSaysSoAndSuggestsHeadless) {
                              "type without a window\n");
 }
 
+TEST_F(Headless, StatsSayHowThePollTimerRanAndWhatItCost) {
+  const std::string trace = std::string(TAVREL_SOURCE_DIR) + "/examples/demo.trace";
+  const RunResult r = Tavrel({"--headless", "--source", "replay:" + trace, "--output", "none", "--stats"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  // Simulated time: every interval is the period, and the demo is 26.9 s long.
+  EXPECT_NE(r.err.find("tavrel: stats: 5381 ticks in 26.9 s, 200.0 per second; interval median 5.00 ms, "
+                       "99th percentile 5.00 ms, max 5.00 ms; CPU "),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find(" MB\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("peak memory "), std::string::npos) << r.err;
+}
+
 TEST_F(Headless, HelpListsEveryOptionWithItsDefault) {
   const RunResult r = Tavrel({"--help"});
   EXPECT_EQ(r.status, 0);
   for (const char* s : {"--source", "--output", "--headless", "--mode", "--dwell", "--square",
+                        "--stats", "--list-joysticks",
                         "--help", "--version", "default: auto", "default: text", "default: 160",
                         "US keyboard layout"}) {
     EXPECT_NE(r.out.find(s), std::string::npos) << s;

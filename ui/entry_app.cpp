@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "control/commands.h"
-
 #include "ui/icons.h"
 
 namespace tavrel {
