@@ -51,7 +51,7 @@ class CEntryDlg : public QDialog {
     TickStats* stats = nullptr;
     // Where the poller's timer runs: the window's Qt timer unless set (a
     // benchmark runs simulated time through its own loop).
-    tavrel::TimerHost* timerHost = nullptr;
+    TimerHost* timerHost = nullptr;
     // Runs once, when the square has been painted for the first time.
     std::function<void()> onFirstPaint;
   };
@@ -95,7 +95,7 @@ class CEntryDlg : public QDialog {
   QMenuBar* MenuBar() const { return m_menu; }
   // The item of a command, nullptr if none.
   QAction* Item(int command) const;
-  const QtTimerHost& TimerHost() const { return m_timerHost; }
+  const QtTimerHost& Timers() const { return m_timerHost; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -65,9 +65,8 @@ bool IsUserWindow(xcb_connection_t* c, xcb_window_t w) {
 // a box that opens right after another finds the keyboard nowhere yet.
 xcb_window_t s_userWindow = XCB_NONE;
 
-}  // namespace
-
-std::uint32_t FocusKeeper::FocusedWindow() {
+// The X window that has the keyboard now; 0 without X.
+xcb_window_t FocusedWindow() {
   xcb_connection_t* c = Connection();
   if (!c) return 0;
   xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
@@ -76,6 +75,8 @@ std::uint32_t FocusKeeper::FocusedWindow() {
   std::free(reply);
   return w;
 }
+
+}  // namespace
 
 FocusKeeper::FocusKeeper() : m_window(XCB_NONE) {
   xcb_connection_t* c = Connection();

@@ -16,9 +16,6 @@ class FocusKeeper {
   FocusKeeper(const FocusKeeper&) = delete;
   FocusKeeper& operator=(const FocusKeeper&) = delete;
 
-  // The X window that has the keyboard now; 0 without X.
-  static std::uint32_t FocusedWindow();
-
  private:
   std::uint32_t m_window;
 };

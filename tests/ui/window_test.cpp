@@ -273,7 +273,7 @@ TEST_F(Window, JoystickFailingWhileSettlingLeavesTheWaitBoxAndAUsableWindow) {
   Open();
   Settle(3000);
   EXPECT_NE(dlg->WaitDlg(), nullptr);
-  EXPECT_FALSE(dlg->TimerHost().IsRunning(CJoystick::kTimerId));
+  EXPECT_FALSE(dlg->Timers().IsRunning(CJoystick::kTimerId));
   dlg->ShowDriverError("the joystick failed");
   Settle(100);
   QMessageBox* message = nullptr;
