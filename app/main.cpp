@@ -23,8 +23,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.listJoysticks) {
-    const std::vector<std::string> names = tavrel::SdlJoystickNames();
+    std::string sdlError;
+    const std::vector<std::string> names = tavrel::SdlJoystickNames(sdlError);
+    if (!sdlError.empty()) {
+      std::cerr << "tavrel: cannot list joysticks: " << sdlError << "\n";
+      return 1;
+    }
     for (std::size_t i = 0; i < names.size(); ++i) std::cout << i << ": " << names[i] << "\n";
+    if (names.empty()) std::cerr << "tavrel: SDL sees no joystick; check that it is plugged in\n";
     return 0;
   }
   if (options.headless) return tavrel::RunHeadless(options, std::cout, std::cerr);

@@ -245,6 +245,28 @@ TEST_F(Headless, MissingDevicesSayHowToFixThem) {
   EXPECT_NE(r.err.find("index 9"), std::string::npos) << r.err;
 }
 
+TEST_F(Headless, WithoutSdlAJoystickSourceSaysWhatToInstall) {
+  // The sanitizer runtime would insist on coming before the preloaded library.
+  const std::vector<std::string> noSdl = {std::string("LD_PRELOAD=") + TAVREL_NO_SDL,
+                                          "ASAN_OPTIONS=verify_asan_link_order=0"};
+  const std::string install = "(install the libsdl2-2.0-0 package)";
+  RunResult r = testing::Run({TAVREL_BIN, "--headless", "--source", "joystick:0", "--output", "none"},
+                             {}, noSdl);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.rfind("tavrel: no joystick can be read: SDL2 cannot be loaded: ", 0), 0u) << r.err;
+  EXPECT_NE(r.err.find(install), std::string::npos) << r.err;
+  r = testing::Run({TAVREL_BIN, "--list-joysticks"}, {}, noSdl);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.rfind("tavrel: cannot list joysticks: SDL2 cannot be loaded: ", 0), 0u) << r.err;
+  EXPECT_NE(r.err.find(install), std::string::npos) << r.err;
+  // A replayed trace needs no SDL at all.
+  const std::string trace = Write("rest.trace", "0 2.96 2.79 0\n");
+  r = testing::Run({TAVREL_BIN, "--headless", "--source", "replay:" + trace, "--output", "none"}, {},
+                   noSdl);
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
 TEST_F(Headless, SquareFileOpenedAtStartMovesTheCorners) {
   // The whole area is TL's: a stroke anywhere starts in TL, and TL TR
   // (a space) is out of reach, so BR alone now writes nothing but TL.

@@ -41,11 +41,13 @@ class SdlDriver : public ::testing::Test {
 };
 
 TEST_F(SdlDriver, ListNamesEveryJoystickInSdlsOrder) {
-  const std::vector<std::string> names = SdlJoystickNames();
+  std::string error;
+  const std::vector<std::string> names = SdlJoystickNames(error);
+  EXPECT_EQ(error, "");
   ASSERT_EQ(names.size(), static_cast<std::size_t>(SDL_NumJoysticks()));
   EXPECT_EQ(names[static_cast<std::size_t>(index)], SDL_JoystickNameForIndex(index));
   SDL_JoystickDetachVirtual(index);
-  EXPECT_TRUE(SdlJoystickNames().empty());
+  EXPECT_TRUE(SdlJoystickNames(error).empty());
 }
 
 TEST_F(SdlDriver, AxesMapOntoTheNominalRangeAndAnyButtonIsTheSwitch) {

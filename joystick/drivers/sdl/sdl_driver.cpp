@@ -75,9 +75,16 @@ const SdlApi& Sdl() {
 
 }  // namespace
 
-std::vector<std::string> SdlJoystickNames() {
+std::vector<std::string> SdlJoystickNames(std::string& error) {
   std::vector<std::string> names;
-  if (!Sdl().loaded || Sdl().InitSubSystem(SDL_INIT_JOYSTICK) != 0) return names;
+  if (!Sdl().loaded) {
+    error = Sdl().error;
+    return names;
+  }
+  if (Sdl().InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
+    error = Sdl().GetError();
+    return names;
+  }
   for (int i = 0; i < Sdl().NumJoysticks(); ++i) {
     const char* name = Sdl().JoystickNameForIndex(i);
     names.push_back(name ? name : "joystick " + std::to_string(i));
@@ -154,6 +161,10 @@ std::int16_t SdlJoystickDriver::ReportStatus(std::int16_t status, const char* fu
   m_errors << "tavrel: ";
   switch (status) {
     case kStatusNoJoystick:
+      if (!Sdl().loaded) {
+        m_errors << "no joystick can be read: " << Sdl().error << "\n";
+        break;
+      }
       m_errors << "no joystick found";
       if (!m_initError.empty()) m_errors << " (SDL: " << m_initError << ")";
       m_errors << ": SDL sees " << (m_sdlReady ? Sdl().NumJoysticks() : 0)

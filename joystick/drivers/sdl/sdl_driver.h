@@ -14,9 +14,9 @@ struct _SDL_Joystick;
 
 namespace tavrel {
 
-// The names of the joysticks SDL sees, in SDL's order; empty when it sees
-// none or cannot start.
-std::vector<std::string> SdlJoystickNames();
+// The names of the joysticks SDL sees, in SDL's order. When SDL cannot be
+// loaded or started, `error` says why and the list is empty.
+std::vector<std::string> SdlJoystickNames(std::string& error);
 
 class SdlJoystickDriver : public AcquisitionDriver {
  public:
