@@ -1,9 +1,11 @@
 #include "app/headless.h"
 
+#include <chrono>
 #include <csignal>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "app/process_stats.h"
 #include "app/wiring.h"
@@ -97,6 +99,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   s_dwellStartTick = 0;
   CJoystick joystick(*source.driver, clock);
   controller.RegisterHandlers(joystick);
+  controller.RegisterLostHandler(joystick);
   origin = clock.TickCount();
   if (!joystick.Start(*host)) {
     err << "tavrel: the poll timer could not be started\n";
@@ -112,7 +115,24 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     // Until the first tick later than the trace's last line.
     host->Run([&] { return clock.TickCount() - origin <= lastTraceMs; });
   } else {
-    host->Run([] { return g_stopRequested == 0; });
+    controller.SetLostHandler(
+        [](void* stream, bool dropped) {
+          if (dropped) *static_cast<std::ostream*>(stream) << "tavrel: the gesture in progress "
+                                                              "was dropped\n" << std::flush;
+        },
+        &err);
+    for (;;) {
+      host->Run([] { return g_stopRequested == 0; });
+      if (!source.reopen || joystick.IsPolling() || g_stopRequested) break;
+      // About once a second, and Ctrl+C is heard within a tenth of one.
+      for (int waited = 0; !g_stopRequested; ++waited) {
+        if (waited % 10 == 0 && source.reopen()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+      if (g_stopRequested) break;
+      err << "tavrel: the joystick is back; leave it at rest for 2.5 seconds...\n" << std::flush;
+      joystick.Start(*host);
+    }
   }
   std::signal(SIGINT, oldInt);
   std::signal(SIGTERM, oldTerm);

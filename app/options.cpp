@@ -92,7 +92,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       return false;
     };
     if (arg == "--headless" || arg == "--help" || arg == "-h" || arg == "--version" ||
-        arg == "--list-joysticks" || arg == "--stats") {
+        arg == "--list-joysticks" || arg == "--stats" || arg == "--reconnect") {
       if (inlineValue) {
         error = std::string(arg) + " takes no value";
         return false;
@@ -102,6 +102,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       if (arg == "--version") o.version = true;
       if (arg == "--list-joysticks") o.listJoysticks = true;
       if (arg == "--stats") o.stats = true;
+      if (arg == "--reconnect") o.reconnect = true;
     } else if (takesValue("--source")) {
       if (needsValue() || !ParseSource(value, o, error)) return false;
     } else if (takesValue("--output")) {
@@ -166,6 +167,9 @@ std::string HelpText() {
          "                    1 to 2000 ms, or 0 to end gestures by releasing the switch\n"
          "                    (default: 160)\n"
          "  --square FILE     open this square file at start (default: none)\n"
+         "  --reconnect       when the joystick is lost (unplugged, a loose cable), look\n"
+         "                    for it about once a second and go on when it is back;\n"
+         "                    without it, the first failed read stops the joystick\n"
          "  --stats           at exit, print the poll timer's ticks per second and\n"
          "                    intervals, CPU time and peak memory (and, in the window,\n"
          "                    when its first frame was painted) on standard error\n"

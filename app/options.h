@@ -22,6 +22,7 @@ struct Options {
   bool version = false;
   bool listJoysticks = false;
   bool stats = false;
+  bool reconnect = false;
 };
 
 // False on a usage error, with one line in `error` naming the bad option.

@@ -83,6 +83,8 @@ int RunWindow(const Options& o, int& argc, char** argv, std::ostream& out, std::
   LineStream reports([&](const std::string& line) {
     joystickFailed = true;
     err << line << "\n" << std::flush;
+    // With --reconnect the wait box says it, and goes when the joystick is back.
+    if (o.reconnect) return;
     // Out of the tick that failed; the box blocks nothing.
     QString message = QString::fromStdString(line);
     if (message.startsWith("tavrel: ")) message.remove(0, 8);
@@ -117,6 +119,14 @@ int RunWindow(const Options& o, int& argc, char** argv, std::ostream& out, std::
   parts.mouseMode = o.mouseMode;
   parts.dwellMs = o.dwellMs;
   parts.squarePath = o.squarePath;
+  if (source.reopen) {
+    parts.reopen = [&] {
+      if (!source.reopen()) return false;
+      joystickFailed = false;
+      err << "tavrel: the joystick is back\n" << std::flush;
+      return true;
+    };
+  }
   parts.beforeStart = [&] {
     origin = clock.TickCount();
     if (source.replay) source.replay->SetOrigin(origin);

@@ -38,6 +38,10 @@ bool OpenSource(const Options& o, Clock& clock, std::ostream& reports, std::ostr
   }
   auto sdl = std::make_unique<SdlJoystickDriver>(o.joystickIndex, reports);
   if (sdl->IsOpen()) out.joystickName = sdl->Name();
+  if (o.reconnect) {
+    sdl->SetReconnecting(true);
+    out.reopen = [driver = sdl.get()] { return driver->Reopen(); };
+  }
   out.driver = std::move(sdl);
   return true;
 }

@@ -22,6 +22,8 @@ struct Source {
   std::unique_ptr<AcquisitionDriver> driver;
   ReplayDriver* replay = nullptr;  // the driver, when it replays a trace
   std::string joystickName;        // the driver, when it is an open joystick
+  // With --reconnect, for a joystick: true when it is back after a failure.
+  std::function<bool()> reopen;
 };
 
 // False, with every line of what is wrong written to `err`, when a trace

@@ -40,6 +40,7 @@ CEntryController::CEntryController(View& view, Clock& clock, CEventOutput& outpu
 }
 
 CEntryController::~CEntryController() {
+  ReleaseHeldButton();
   if (g_entryController == this) g_entryController = nullptr;
 }
 
@@ -49,6 +50,10 @@ void CEntryController::RegisterHandlers(CJoystick& joystick) {
   joystick.SetHandler(Slot(JoystickEvent::Move), Forward<&CEntryController::OnJoystickMove>);
   joystick.SetHandler(Slot(JoystickEvent::SwitchDown), Forward<&CEntryController::OnSwitchDown>);
   joystick.SetHandler(Slot(JoystickEvent::SwitchUp), Forward<&CEntryController::OnSwitchUp>);
+}
+
+void CEntryController::RegisterLostHandler(CJoystick& joystick) {
+  joystick.SetHandler(Slot(JoystickEvent::Error), Forward<&CEntryController::OnJoystickLost>);
 }
 
 Point CEntryController::ToSquare(std::int32_t x, std::int32_t y) const {
@@ -62,10 +67,12 @@ bool CEntryController::SomethingInProgress() const {
 }
 
 void CEntryController::OnJoystickAcquired(std::int32_t, std::int32_t) {
+  m_lost = 0;
   if (m_onAcquired) m_onAcquired(m_onAcquiredContext);
 }
 
 void CEntryController::OnJoystickMove(std::int32_t x, std::int32_t y) {
+  if (m_lost) return;
   if (m_mouseMode) {
     Point v{x, y};
     MapPoint(v, m_joystickRange, m_mouseRange);
@@ -108,6 +115,7 @@ void CEntryController::OnJoystickMove(std::int32_t x, std::int32_t y) {
 }
 
 void CEntryController::OnJoystickSample(std::int32_t x, std::int32_t y) {
+  if (m_lost) return;
   if (m_mouseMode) {
     if (m_mouseVelocity.x != 0 || m_mouseVelocity.y != 0) {
       m_output.MoveMouse(m_mouseVelocity.x, m_mouseVelocity.y);
@@ -133,22 +141,62 @@ void CEntryController::OnJoystickSample(std::int32_t x, std::int32_t y) {
 }
 
 void CEntryController::OnSwitchDown(std::int32_t, std::int32_t) {
-  if (m_mouseMode) m_output.PressLeftButton();
+  if (m_lost) return;
+  if (m_mouseMode) {
+    m_output.PressLeftButton();
+    m_leftButtonDown = 1;
+  }
 }
 
 void CEntryController::OnSwitchUp(std::int32_t, std::int32_t) {
+  if (m_lost) return;
   if (m_mouseMode) {
     m_output.ReleaseLeftButton();
+    m_leftButtonDown = 0;
     return;
   }
   if (m_tracing || m_dwellTime != 0 || !SomethingInProgress()) return;
   CompleteStroke();
 }
 
+void CEntryController::ReleaseHeldButton() {
+  if (!m_leftButtonDown) return;
+  m_output.ReleaseLeftButton();
+  m_leftButtonDown = 0;
+}
+
+void CEntryController::OnJoystickLost(std::int32_t, std::int32_t) {
+  // Each failed read of the tick reports; once is enough.
+  if (m_lost) return;
+  m_lost = 1;
+  ReleaseHeldButton();
+  const bool dropped = SomethingInProgress();
+  if (dropped) {
+    m_output.SendKeyStroke(vk::kGestureEnded);
+    m_output.SendCharacter(0);
+    m_startMarkerSent = 0;
+    m_spacePending = 0;
+    m_backspacePending = 0;
+    m_square.EndStroke();
+    m_view.Invalidate();
+  }
+  s_dwellStartTick = 0;
+  if (m_onLost) m_onLost(m_onLostContext, dropped);
+}
+
 void CEntryController::CompleteStroke() {
   if (!SomethingInProgress()) return;
   m_output.SendKeyStroke(vk::kGestureEnded);
   m_startMarkerSent = 0;
+  if (!m_spacePending && !m_backspacePending &&
+      m_square.GetSequenceCode() == kMouseModeStroke) {
+    m_output.SendCharacter(0);
+    m_square.EndStroke();
+    m_mouseMode = 1;
+    m_view.Invalidate();
+    if (m_onMode) m_onMode(m_onModeContext);
+    return;
+  }
   if (m_spacePending || m_backspacePending) {
     m_output.SendCharacter(m_spacePending ? ' ' : '\b');
     m_spacePending = 0;

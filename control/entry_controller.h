@@ -33,6 +33,10 @@ class CEntryController {
   static const char* const kTraceCaption;
   static const char* const kTraceText;
   static const FileChoice kSquareFileChoice;
+  // The stroke that turns mouse mode on: BR TR BL TR, a lightning bolt. No
+  // entry of the table, nor any capital, is within one corner of it (one
+  // added, dropped or changed), and a quick flick visits no corner at all.
+  static constexpr SequenceCode kMouseModeStroke = 0x4282;
 
   CEntryController(View& view, Clock& clock, CEventOutput& output, Prompts& prompts);
   ~CEntryController();
@@ -41,6 +45,8 @@ class CEntryController {
 
   // Puts the slot functions into slots 0, 3, 4, 5 and 6, in that order.
   void RegisterHandlers(CJoystick& joystick);
+  // Puts OnJoystickLost into the error slot (1).
+  void RegisterLostHandler(CJoystick& joystick);
 
   // Joystick events: positions in hundredths of a volt.
   void OnJoystickAcquired(std::int32_t x, std::int32_t y);
@@ -49,6 +55,13 @@ class CEntryController {
   void OnSwitchDown(std::int32_t x, std::int32_t y);
   void OnSwitchUp(std::int32_t x, std::int32_t y);
   void CompleteStroke();
+  // A read failed, so polling stops: a button we hold is released, and a
+  // gesture in progress is dropped, ending as a stroke without a character.
+  // Then the lost handler runs, told whether a gesture was dropped. What
+  // the rest of the failing tick reports is ignored (its values are not
+  // the stick's), until the poller has settled again.
+  void OnJoystickLost(std::int32_t x, std::int32_t y);
+  bool IsJoystickLost() const { return m_lost != 0; }
 
   // Commands.
   void OnDefineSquare();
@@ -71,6 +84,18 @@ class CEntryController {
     m_onAcquired = handler;
     m_onAcquiredContext = context;
   }
+  // Tells the window when a stroke changed the mode.
+  void SetModeHandler(void (*handler)(void* context), void* context) {
+    m_onMode = handler;
+    m_onModeContext = context;
+  }
+  void SetLostHandler(void (*handler)(void* context, bool gestureDropped), void* context) {
+    m_onLost = handler;
+    m_onLostContext = context;
+  }
+  // Releases the left button when our switch left it down.
+  void ReleaseHeldButton();
+  bool LeftButtonHeld() const { return m_leftButtonDown != 0; }
 
   // For drawing and tests.
   const CSquare& Square() const { return m_square; }
@@ -108,8 +133,16 @@ class CEntryController {
   std::int32_t m_backspacePending = 0;
   std::int32_t m_startMarkerSent = 0;
   std::int32_t m_dwellTime = kDefaultDwellMs;
+  // Whether our press is still out without its release: a joystick lost
+  // while it is down, or the end of the program, must not leave it held.
+  std::int32_t m_leftButtonDown = 0;
+  std::int32_t m_lost = 0;
   void (*m_onAcquired)(void*) = nullptr;
   void* m_onAcquiredContext = nullptr;
+  void (*m_onMode)(void*) = nullptr;
+  void* m_onModeContext = nullptr;
+  void (*m_onLost)(void*, bool) = nullptr;
+  void* m_onLostContext = nullptr;
 };
 
 // The single controller, which the poller's slot functions reach.

@@ -29,8 +29,9 @@ int CJoystick::Start(TimerHost& window) {
   if (m_window) return 0;
   m_window = &window;
   m_errorFlag = 0;
-  m_filterX.Reset(0);
-  m_filterY.Reset(0);
+  // The same as Reset on the first start, when nothing has been pushed.
+  m_filterX.Restart(0);
+  m_filterY.Restart(0);
   m_settleStart = m_clock.TickCount();
   m_settling = 1;
   return window.StartTimer(kTimerId, kPeriodMs, &CJoystick::TimerProc) ? 1 : 0;

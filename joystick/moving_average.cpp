@@ -14,6 +14,12 @@ void CMovingAverage::Reset(std::int32_t value) {
   m_sum = static_cast<double>(std::int64_t{m_length} * value);
 }
 
+void CMovingAverage::Restart(std::int32_t value) {
+  Reset(value);
+  m_count = 0;
+  m_cursor = 0;
+}
+
 void CMovingAverage::Push(std::int32_t value) {
   // Samples are integers and the sum stays far below 2^53: exact. The
   // node's old value leaves the sum while filling too, so a starting value

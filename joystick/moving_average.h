@@ -12,6 +12,9 @@ class CMovingAverage {
   CMovingAverage(std::int32_t length, std::int32_t value);
 
   void Reset(std::int32_t value);
+  // Reset, and it fills again from the next sample: a poller started once
+  // more must not average in what it read before it stopped.
+  void Restart(std::int32_t value);
   void Push(std::int32_t value);
   std::int32_t IsFull() const { return m_count >= m_length ? 1 : 0; }
   double Average() const;

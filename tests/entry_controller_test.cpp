@@ -294,6 +294,117 @@ TEST_F(Controller, ModeChangesKeepTheGestureAndTheVelocity) {
                                Keys(665, {"0x0004", "0x0049"}), {"900 mouse move 4 0"}}));
 }
 
+TEST_F(Controller, TheCommandStrokeTurnsMouseModeOnAndTypesNothing) {
+  int modeChanges = 0;
+  c.SetModeHandler([](void* n) { ++*static_cast<int*>(n); }, &modeChanges);
+  for (Point p : {kBR, kTR, kBL, kTR}) Move(p);
+  Dwell(3000);
+  EXPECT_TRUE(c.IsMouseMode());
+  EXPECT_EQ(modeChanges, 1);
+  EXPECT_FALSE(c.SomethingInProgress());
+  EXPECT_EQ(c.Square().Corner(0).IsArmed(), 0);
+  // The marker keys of a stroke without a character, and nothing else.
+  EXPECT_EQ(Printed(), Concat({Keys(10000, {"0x0001"}), Keys(3165, {"0x0004", "0x0005"})}));
+  // From now on the stick is the mouse.
+  Move({472, 279});
+  At(3200);
+  Sample(kRest);
+  EXPECT_EQ(Printed(), Lines{"3200 mouse move 4 0"});
+}
+
+TEST_F(Controller, NoSlipOfOneCornerFromTheCommandStrokeTypesOrSwitches) {
+  const std::vector<Point> command{kBR, kTR, kBL, kTR};
+  std::vector<std::vector<Point>> slips;
+  for (std::size_t i = 0; i <= command.size(); ++i) {
+    if (i < command.size()) {
+      slips.push_back(command);
+      slips.back().erase(slips.back().begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    for (Point corner : {kTL, kTR, kBR, kBL}) {
+      slips.push_back(command);
+      slips.back().insert(slips.back().begin() + static_cast<std::ptrdiff_t>(i), corner);
+      if (i < command.size()) {
+        slips.push_back(command);
+        slips.back()[i] = corner;
+      }
+    }
+  }
+  std::uint32_t t = 20000;
+  for (const std::vector<Point>& slip : slips) {
+    for (Point p : slip) Move(p);
+    const bool isTheCommand = c.Square().GetSequenceCode() == CEntryController::kMouseModeStroke;
+    Dwell(t);
+    t += 1000;
+    const Lines keys = Printed();
+    if (isTheCommand) {  // a repeated corner counts once: the stroke itself
+      c.SetMouseMode(false);
+      continue;
+    }
+    ASSERT_FALSE(c.IsMouseMode());
+    ASSERT_GE(keys.size(), 4u);
+    EXPECT_EQ(keys[keys.size() - 2].substr(keys[keys.size() - 2].find(' ')), " key down 0x0005")
+        << "a slip typed a character";
+  }
+}
+
+TEST_F(Controller, ALostJoystickReleasesOurButtonAndDropsTheGestureOnce) {
+  struct Lost {
+    int calls = 0;
+    bool dropped = false;
+  } lost;
+  c.SetLostHandler(
+      [](void* l, bool dropped) {
+        auto* seen = static_cast<Lost*>(l);
+        ++seen->calls;
+        seen->dropped = dropped;
+      },
+      &lost);
+  c.SetMouseMode(true);
+  c.OnSwitchDown(0, 0);
+  EXPECT_TRUE(c.LeftButtonHeld());
+  At(100);
+  c.OnJoystickLost(0, 0);
+  c.OnJoystickLost(0, 0);  // the tick's other failed reads
+  // The rest of the failing tick is not the stick's: it does nothing.
+  Move({472, 279});
+  Sample(kRest);
+  c.OnSwitchDown(0, 0);
+  c.OnSwitchUp(0, 0);
+  EXPECT_EQ(Printed(), (Lines{"10000 mouse left down", "100 mouse left up"}));
+  EXPECT_EQ(lost.calls, 1);
+  EXPECT_FALSE(lost.dropped);
+  EXPECT_FALSE(c.LeftButtonHeld());
+
+  // Settled again; in text mode a stroke in progress ends without its
+  // character.
+  c.OnJoystickAcquired(kRest.x, kRest.y);
+  c.SetMouseMode(false);
+  Move(kTL);
+  Move(kTR);
+  At(200);
+  c.OnJoystickLost(0, 0);
+  EXPECT_EQ(Printed(), Concat({Keys(100, {"0x0001"}), Keys(200, {"0x0004", "0x0005"})}));
+  EXPECT_EQ(lost.calls, 2);
+  EXPECT_TRUE(lost.dropped);
+  EXPECT_FALSE(c.SomethingInProgress());
+  EXPECT_EQ(c.Square().Corner(0).IsArmed(), 0);
+}
+
+TEST_F(Controller, ABlockedReleaseStaysOutUntilTheProgramEnds) {
+  {
+    CEntryController local{view, clock, output, prompts};
+    local.SetMouseMode(true);
+    local.OnSwitchDown(0, 0);
+    local.SetMouseMode(false);  // the release goes to text entry, as before
+    At(50);
+    local.OnSwitchUp(0, 0);
+    EXPECT_EQ(Printed(), Lines{"10000 mouse left down"});
+    At(60);
+  }
+  // The end of the program lets go of the button.
+  EXPECT_EQ(Printed(), Lines{"60 mouse left up"});
+}
+
 TEST_F(Controller, TracingYesFitsTheSquareToTheTracedPoints) {
   prompts.answers = {Answer::Yes};
   prompts.whileOpen = [&](int) {

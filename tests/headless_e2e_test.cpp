@@ -320,7 +320,7 @@ TEST_F(Headless, HelpListsEveryOptionWithItsDefault) {
   const RunResult r = Tavrel({"--help"});
   EXPECT_EQ(r.status, 0);
   for (const char* s : {"--source", "--output", "--headless", "--mode", "--dwell", "--square",
-                        "--stats", "--list-joysticks",
+                        "--stats", "--list-joysticks", "--reconnect",
                         "--help", "--version", "default: auto", "default: text", "default: 160",
                         "US keyboard layout"}) {
     EXPECT_NE(r.out.find(s), std::string::npos) << s;

@@ -232,6 +232,27 @@ TEST_F(Poller, FailedXReadStillReadsYAndRunsTheTickToItsEnd) {
   EXPECT_FALSE(Tick());
 }
 
+TEST_F(Poller, StartedAgainAfterAFailureItSettlesAndFillsItsFiltersAfresh) {
+  RegisterAll();
+  StartAndSettle();
+  Hold();
+  driver.status[0] = -10;
+  Tick();  // pushes the failed read's 0 V
+  EXPECT_FALSE(joystick.IsPolling());
+  driver.status[0] = 0;
+  Volts(4.0, 2.0);
+  TakeEvents();
+  ASSERT_EQ(joystick.Start(host), 1);
+  Hold(499);
+  EXPECT_TRUE(g_events.empty());
+  Tick();
+  EXPECT_EQ(TakeEvents(), std::vector<std::string>{"Acquired 400 200"});
+  Hold(12);
+  TakeEvents();
+  Tick();  // nothing read before the failure, nor its 0 V, is in the mean
+  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Tick 0 0", "Move 400 200", "Sample 400 200"}));
+}
+
 TEST_F(Poller, EveryFailedReadOfATickIsReportedWithTheFlagAsItStood) {
   RegisterAll();
   StartAndSettle();

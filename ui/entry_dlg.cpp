@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "control/commands.h"
@@ -80,6 +81,19 @@ bool CEntryDlg::OnInitDialog() {
         if (g_entryDlg) g_entryDlg->OnJoystickAcquired();
       },
       nullptr);
+  m_square->SetModeHandler(
+      [](void*) {
+        if (g_entryDlg) g_entryDlg->UpdateAllItems();
+      },
+      nullptr);
+  m_square->SetLostHandler(
+      [](void*, bool dropped) {
+        if (g_entryDlg) g_entryDlg->OnJoystickLost(dropped);
+      },
+      nullptr);
+  m_view->onSquareClick = [this] {
+    if (m_square->IsMouseMode()) OnCommand(cmd::kModeText);
+  };
   m_square->SetMouseMode(m_parts.mouseMode);
   m_square->SetDwellTime(m_parts.dwellMs);
   UpdateAllItems();
@@ -89,6 +103,7 @@ bool CEntryDlg::OnInitDialog() {
   }
 
   m_square->RegisterHandlers(*m_joystick);
+  m_square->RegisterLostHandler(*m_joystick);
   if (m_parts.beforeStart) m_parts.beforeStart();
   m_joystick->Start(m_parts.timerHost ? *m_parts.timerHost : m_timerHost);
 
@@ -120,6 +135,28 @@ void CEntryDlg::OnJoystickAcquired() {
   // The box is a child of this window; deleting it destroys its window.
   delete m_waitDlg.data();
   m_waitDlg = nullptr;
+}
+
+void CEntryDlg::OnJoystickLost(bool gestureDropped) {
+  if (!m_parts.reopen) return;
+  // Out of the tick that failed.
+  QTimer::singleShot(0, this, [this, gestureDropped] {
+    if (!m_waitDlg) m_waitDlg = new CWaitDlg(this);
+    const QString text = QString(kLostText) + (gestureDropped ? QString("\n") + kDroppedText : "");
+    m_waitDlg->Show(this, text.toUtf8().constData());
+    if (!m_reconnectTimer) {
+      m_reconnectTimer = new QTimer(this);
+      connect(m_reconnectTimer, &QTimer::timeout, this, &CEntryDlg::TryReconnect);
+    }
+    m_reconnectTimer->start(kReconnectTimerMs);
+  });
+}
+
+void CEntryDlg::TryReconnect() {
+  if (m_joystick->IsPolling() || !m_parts.reopen()) return;
+  m_reconnectTimer->stop();
+  if (m_waitDlg) m_waitDlg->Show(this, kWaitText);
+  m_joystick->Start(m_parts.timerHost ? *m_parts.timerHost : m_timerHost);
 }
 
 void CEntryDlg::ShowDriverError(const QString& message) {
@@ -183,6 +220,15 @@ void CEntryDlg::UpdateItems(const QList<QAction*>& items) {
 
 void CEntryDlg::UpdateAllItems() {
   for (QAction* top : m_menu->actions()) UpdateItems(top->menu()->actions());
+  ShowMode();
+}
+
+void CEntryDlg::ShowMode() {
+  if (!m_square) return;
+  const QString caption = m_square->IsMouseMode() ? kMouseCaption : kCaption;
+  if (windowTitle() == caption) return;
+  setWindowTitle(caption);
+  m_view->update();
 }
 
 void CEntryDlg::OnInitMenuPopup(QMenu* popup) { UpdateItems(popup->actions()); }

@@ -19,6 +19,7 @@
 #include "ui/wait_dlg.h"
 
 class QAction;
+class QTimer;
 class QMenu;
 class QMenuBar;
 
@@ -36,6 +37,10 @@ class CEntryDlg : public QDialog {
  public:
   static constexpr const char* kCaption = "Tavrel";
   static constexpr const char* kWaitText = "Acquiring the joystick...";
+  static constexpr const char* kMouseCaption = "Tavrel - Mouse mode";
+  static constexpr const char* kLostText = "Joystick lost: plug it in again...";
+  static constexpr const char* kDroppedText = "The gesture in progress was dropped.";
+  static constexpr int kReconnectTimerMs = 1000;
 
   // What the window is wired to; all of it outlives the window.
   struct Parts {
@@ -54,6 +59,9 @@ class CEntryDlg : public QDialog {
     TimerHost* timerHost = nullptr;
     // Runs once, when the square has been painted for the first time.
     std::function<void()> onFirstPaint;
+    // When set, a lost joystick is looked for again, about once a second,
+    // until this says it is back; then it settles again and typing goes on.
+    std::function<bool()> reopen;
   };
 
   explicit CEntryDlg(const Parts& parts, QWidget* parent = nullptr);
@@ -66,6 +74,8 @@ class CEntryDlg : public QDialog {
   int DoModal();
 
   void OnJoystickAcquired();
+  // Polling stopped after a failed read.
+  void OnJoystickLost(bool gestureDropped);
   // The driver's own message when the joystick failed, in a box that
   // blocks nothing.
   void ShowDriverError(const QString& message);
@@ -106,12 +116,16 @@ class CEntryDlg : public QDialog {
   // The states that the update handlers give every item now.
   void UpdateItems(const QList<QAction*>& items);
   void UpdateAllItems();
+  // The caption and the square show the mode.
+  void ShowMode();
+  void TryReconnect();
 
   Parts m_parts;
   bool m_centred = false;
   QIcon m_hIcon;
   QMenuBar* m_menu = nullptr;  // owned through Qt's parent
   QPointer<CWaitDlg> m_waitDlg;
+  QTimer* m_reconnectTimer = nullptr;  // owned through Qt's parent
   QtTimerHost m_timerHost;  // outlives the poller, which stops its timer there
   std::unique_ptr<CJoystick> m_joystick;
   QtPrompts m_prompts;

@@ -1,5 +1,6 @@
 #include "ui/square_view.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -60,11 +61,30 @@ void CSquareView::paintEvent(QPaintEvent* event) {
     QRect box;
     if (DotBox(d.p, rect(), box) && box.intersects(area)) tavrel::DrawDot(canvas, d.p, d.colour);
   }
+  if (m_controller->IsMouseMode()) {
+    // Plainly not the square of text mode: a hint over its upper half.
+    const Rect& a = m_controller->SquareArea();
+    painter.setPen(QColor(0, 0, 128));
+    QFont font = painter.font();
+    font.setPointSize(14);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(a.left, a.top, a.right - a.left, (a.bottom - a.top) / 2),
+                     Qt::AlignCenter, kMouseHint);
+  }
   if (onFirstPaint) {
     const std::function<void()> once = std::move(onFirstPaint);
     onFirstPaint = nullptr;
     once();
   }
+}
+
+void CSquareView::mouseReleaseEvent(QMouseEvent* event) {
+  QWidget::mouseReleaseEvent(event);
+  if (!m_controller || event->button() != Qt::LeftButton || !onSquareClick) return;
+  const Rect& a = m_controller->SquareArea();
+  const QPoint p = event->position().toPoint();
+  if (p.x() >= a.left && p.x() < a.right && p.y() >= a.top && p.y() < a.bottom) onSquareClick();
 }
 
 }  // namespace tavrel

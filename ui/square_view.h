@@ -35,12 +35,16 @@ class CSquareView : public QWidget, public View {
   };
   // Runs once, after the first paint.
   std::function<void()> onFirstPaint;
+  // Runs when a left click is released inside the square area.
+  std::function<void()> onSquareClick;
+  static constexpr const char* kMouseHint = "Click here to type";
 
   // The dots drawn at once since the last full repaint.
   const std::vector<Dot>& Dots() const { return m_dots; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   const CEntryController* m_controller = nullptr;

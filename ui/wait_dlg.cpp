@@ -17,13 +17,13 @@ CWaitDlg::CWaitDlg(QWidget* parent)
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
   // 153 by 54 dialog units of an 8-point dialog font.
-  setFixedSize(230, 88);
+  setFixedSize(kWidth, kHeight);
   auto* icon = new QLabel(this);
   icon->setPixmap(WaitIcon().pixmap(32, 32));
   icon->setGeometry(30, 23, 32, 32);
   m_text = new QLabel("One moment please...", this);
   m_text->setObjectName(QString::number(kTextControl));
-  m_text->setGeometry(81, 29, 138, 36);
+  m_text->setGeometry(81, 29, kTextWidth, kTextHeight);
   m_text->setWordWrap(true);
   m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -31,6 +31,10 @@ CWaitDlg::CWaitDlg(QWidget* parent)
 void CWaitDlg::Show(QWidget* parent, const char* text) {
   if (parent && parentWidget() != parent) setParent(parent, windowFlags());
   if (text) m_text->setText(QString::fromUtf8(text));
+  // A longer text than the default's two lines makes the box taller.
+  const int height = m_text->heightForWidth(kTextWidth);
+  m_text->resize(kTextWidth, height > kTextHeight ? height : kTextHeight);
+  setFixedSize(kWidth, height > kTextHeight ? kHeight + height - kTextHeight : kHeight);
   CentreOnScreen(*this);
   show();
 }

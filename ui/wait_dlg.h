@@ -13,6 +13,8 @@ namespace tavrel {
 class CWaitDlg : public QDialog {
  public:
   static constexpr int kTextControl = 1000;
+  static constexpr int kWidth = 230, kHeight = 88;
+  static constexpr int kTextWidth = 138, kTextHeight = 36;
 
   explicit CWaitDlg(QWidget* parent);
   // Shows the box centred on the screen, on top of every window; `text`,

@@ -119,6 +119,24 @@ SdlJoystickDriver::SdlJoystickDriver(int index, std::ostream& errors)
   }
 }
 
+bool SdlJoystickDriver::Reopen() {
+  if (!m_sdlReady) return false;
+  // Also looks for joysticks plugged in since the last look.
+  Sdl().JoystickUpdate();
+  if (!m_joystick || !Sdl().JoystickGetAttached(m_joystick)) {
+    if (m_joystick) Sdl().JoystickClose(m_joystick);
+    m_joystick = nullptr;
+    if (m_index < 0 || m_index >= Sdl().NumJoysticks()) return false;
+    m_joystick = Sdl().JoystickOpen(m_index);
+    if (!m_joystick) return false;
+    const char* name = Sdl().JoystickName(m_joystick);
+    m_name = name ? name : "joystick " + std::to_string(m_index);
+  }
+  m_initError.clear();
+  m_reported = false;
+  return true;
+}
+
 SdlJoystickDriver::~SdlJoystickDriver() {
   if (m_joystick) Sdl().JoystickClose(m_joystick);
   if (m_sdlReady) Sdl().QuitSubSystem(SDL_INIT_JOYSTICK);
@@ -173,7 +191,8 @@ std::int16_t SdlJoystickDriver::ReportStatus(std::int16_t status, const char* fu
                   "under /dev/input/ is readable by you (often through the 'input' group).\n";
       break;
     case kStatusDisconnected:
-      m_errors << "joystick '" << m_name << "' was disconnected; plug it in again and restart.\n";
+      m_errors << "joystick '" << m_name << "' was disconnected; plug it in again"
+               << (m_reconnecting ? ": it is looked for about once a second.\n" : " and restart.\n");
       break;
     default:
       m_errors << function << " failed with status " << status << "\n";

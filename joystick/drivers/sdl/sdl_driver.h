@@ -34,6 +34,13 @@ class SdlJoystickDriver : public AcquisitionDriver {
   SdlJoystickDriver& operator=(const SdlJoystickDriver&) = delete;
 
   bool IsOpen() const { return m_joystick != nullptr; }
+  // After a failed read: true when the joystick is there again (re-opened
+  // when it had gone), and the next failure is reported afresh. It never
+  // blocks: SDL only looks at what the system already knows.
+  bool Reopen();
+  // The report of a lost joystick says it is being looked for, not that
+  // the program must be restarted.
+  void SetReconnecting(bool on) { m_reconnecting = on; }
   const std::string& Name() const { return m_name; }
 
   // Channel 0 takes a fresh snapshot of the device; 1 and 2 read from it.
@@ -54,6 +61,7 @@ class SdlJoystickDriver : public AcquisitionDriver {
   _SDL_Joystick* m_joystick = nullptr;
   std::string m_name;
   bool m_reported = false;
+  bool m_reconnecting = false;
 };
 
 }  // namespace tavrel
