@@ -111,16 +111,18 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   // Started in the background by a shell, Ctrl+C is not ours to take.
   if (oldInt == SIG_IGN) std::signal(SIGINT, SIG_IGN);
   auto* oldTerm = std::signal(SIGTERM, RequestStop);
+  controller.SetLostHandler(
+      [](void* stream, bool dropped) {
+        if (dropped) {
+          *static_cast<std::ostream*>(stream) << "tavrel: the gesture in progress was dropped\n"
+                                              << std::flush;
+        }
+      },
+      &err);
   if (simulated) {
     // Until the first tick later than the trace's last line.
     host->Run([&] { return clock.TickCount() - origin <= lastTraceMs; });
   } else {
-    controller.SetLostHandler(
-        [](void* stream, bool dropped) {
-          if (dropped) *static_cast<std::ostream*>(stream) << "tavrel: the gesture in progress "
-                                                              "was dropped\n" << std::flush;
-        },
-        &err);
     for (;;) {
       host->Run([] { return g_stopRequested == 0; });
       if (!source.reopen || joystick.IsPolling() || g_stopRequested) break;

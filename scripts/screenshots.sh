@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Remakes the README's screenshots of the window from the demo trace, on a
 # private X server with openbox: at start (the wait box), during a stroke,
-# while a square is traced, and with the Dwell menu open. Needs a build
+# while a square is traced, with the Dwell menu open, and in mouse mode. Needs a build
 # (make build).
 #   scripts/screenshots.sh [OUTPUT_FOLDER]     (default: docs/screenshots)
 set -euo pipefail
@@ -52,5 +52,12 @@ xdotool key Right Right
 sleep 0.5
 shoot dwell-menu
 xdotool key Escape
+# Mouse mode, as Ctrl+M (or the joystick's command stroke) turns it on.
+xdotool mousemove $((x + 15)) $((y + 8)) click 1
+sleep 0.3
+xdotool key Right m
+sleep 0.5
+xdotool mousemove $((x + 165)) $((y + 420))
+shoot mouse-mode
 kill $tavrel
 wait $tavrel || true

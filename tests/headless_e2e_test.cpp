@@ -146,13 +146,16 @@ const PrintCase kPrintCases[] = {
      ""},
     {"failing read",
      {},
-     // The stroke starts at 3025; the read at 3100 fails, the poller stops
-     // and the program ends with status 1 after the driver's message.
+     // The stroke starts at 3025; the read at 3100 fails, the poller stops,
+     // the stroke ends without a character, and the program ends with
+     // status 1 after the driver's message.
      "# a failing board\n0 2.96 2.79 0\n3000 4.5201 4.3501 0\n3100 4.5201 4.3501 0 -10\n"
      "3500 2.96 2.79 0\n",
-     "3025 key down 0x0001\n3025 key up 0x0001\n",
+     "3025 key down 0x0001\n3025 key up 0x0001\n3100 key down 0x0004\n3100 key up 0x0004\n"
+     "3100 key down 0x0005\n3100 key up 0x0005\n",
      1,
-     "TRACE:4: AI_VRead failed with status -10 at 3100 ms\n"},
+     "TRACE:4: AI_VRead failed with status -10 at 3100 ms\n"
+     "tavrel: the gesture in progress was dropped\n"},
 };
 
 TEST_F(Headless, PrintOutputsMatchLineByLine) {

@@ -10,15 +10,11 @@
 namespace tavrel {
 namespace {
 
-struct Volts {
-  double x, y;
-};
-
 // Deep in each corner region of the default square, and the rest position
 // in the centre box.
-constexpr Volts kRest{2.96, 2.79};
-constexpr Volts kRightBand{4.31, 2.79};
-Volts CornerVolts(std::int32_t corner) {
+constexpr StickVolts kRest{2.96, 2.79};
+constexpr StickVolts kRightBand{4.31, 2.79};
+StickVolts CornerVolts(std::int32_t corner) {
   switch (corner) {
     case TL: return {1.40, 4.35};
     case TR: return {4.52, 4.35};
@@ -56,19 +52,38 @@ const std::map<int, std::vector<std::int32_t>>& Sequences() {
 
 }  // namespace
 
-bool GenerateTrace(const std::string& text, const TraceStyle& style, std::string& trace,
-                   std::string& error) {
-  std::ostringstream out;
-  out << "# time_ms x_volts y_volts switch_volts\n";
-  std::uint32_t t = 0;
-  const auto line = [&](Volts v, double sw = 0.0) {
-    out << t << ' ' << v.x << ' ' << v.y << ' ' << sw << '\n';
-  };
-  line(kRest);
-  t = 3000;  // past the settle period and the filling of the filters
+TraceWriter::TraceWriter(const TraceStyle& style) : m_style(style) {
+  m_out << "# time_ms x_volts y_volts switch_volts\n";
+  Line(kRest);
+  m_t = 3000;  // past the settle period and the filling of the filters
+}
+
+void TraceWriter::Line(StickVolts v, double switchVolts) {
+  m_out << m_t << ' ' << v.x << ' ' << v.y << ' ' << switchVolts << '\n';
+}
+
+void TraceWriter::Path(const std::vector<StickVolts>& path) {
+  for (const StickVolts& v : path) {
+    Line(v);
+    m_t += m_style.cornerHoldMs;
+  }
+  const StickVolts rest = kRest;
+  Line(rest);
+  if (m_style.switchEnds) {
+    m_t += 100;
+    Line(rest, 5.0);
+    m_t += 100;
+    Line(rest, 0.0);
+    m_t += 100;
+  } else {
+    m_t += m_style.restHoldMs;
+  }
+}
+
+bool TraceWriter::Type(const std::string& text, std::string& error) {
   for (unsigned char ch : text) {
-    std::vector<Volts> path;
-    if (ch == ' ' && style.quickSpace) {
+    std::vector<StickVolts> path;
+    if (ch == ' ' && m_style.quickSpace) {
       path.push_back(kRightBand);
     } else {
       const bool capital = ch >= 'A' && ch <= 'Z';
@@ -80,24 +95,33 @@ bool GenerateTrace(const std::string& text, const TraceStyle& style, std::string
       for (std::int32_t c : it->second) path.push_back(CornerVolts(c));
       if (capital) path.push_back(CornerVolts(TL));
     }
-    for (const Volts& v : path) {
-      line(v);
-      t += style.cornerHoldMs;
-    }
-    line(kRest);
-    if (style.switchEnds) {
-      t += 100;
-      line(kRest, 5.0);
-      t += 100;
-      line(kRest, 0.0);
-      t += 100;
-    } else {
-      t += style.restHoldMs;
-    }
+    Path(path);
   }
-  t += 500;
-  line(kRest);
-  trace = out.str();
+  return true;
+}
+
+void TraceWriter::Stroke(const std::vector<std::int32_t>& corners) {
+  std::vector<StickVolts> path;
+  for (std::int32_t c : corners) path.push_back(CornerVolts(c));
+  Path(path);
+}
+
+void TraceWriter::Hold(double x, double y, std::uint32_t ms, double switchVolts) {
+  Line({x, y}, switchVolts);
+  m_t += ms;
+}
+
+std::string TraceWriter::Finish() {
+  m_t += 500;
+  Line(kRest);
+  return m_out.str();
+}
+
+bool GenerateTrace(const std::string& text, const TraceStyle& style, std::string& trace,
+                   std::string& error) {
+  TraceWriter writer(style);
+  if (!writer.Type(text, error)) return false;
+  trace = writer.Finish();
   return true;
 }
 

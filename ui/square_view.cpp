@@ -69,8 +69,12 @@ void CSquareView::paintEvent(QPaintEvent* event) {
     font.setPointSize(14);
     font.setBold(true);
     painter.setFont(font);
-    painter.drawText(QRect(a.left, a.top, a.right - a.left, (a.bottom - a.top) / 2),
-                     Qt::AlignCenter, kMouseHint);
+    const QRect half(a.left, a.top, a.right - a.left, (a.bottom - a.top) / 2);
+    const QRect text = painter.boundingRect(half, Qt::AlignCenter, kMouseHint);
+    // On a plate of its own, so that no line of the square crosses it.
+    painter.setBrush(Qt::white);
+    painter.drawRect(text.adjusted(-8, -5, 8, 5));
+    painter.drawText(half, Qt::AlignCenter, kMouseHint);
   }
   if (onFirstPaint) {
     const std::function<void()> once = std::move(onFirstPaint);

@@ -11,6 +11,7 @@
 #include <X11/keysym.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "tests/fakes/subprocess.h"
 #include "tests/fakes/test_dir.h"
 #include "tests/fakes/x11_receiver.h"
+#include "recognition/corner.h"
 #include "tools/trace_generator.h"
 
 namespace tavrel {
@@ -83,6 +85,26 @@ class Desktop {
     e.xclient.data.l[1] = CurrentTime;
     XSendEvent(m_display, w, False, NoEventMask, &e);
     XSync(m_display, False);
+  }
+  // What is held down now, as the server sees it: "" when nothing is.
+  std::string HeldDown() {
+    std::string held;
+    char keys[32];
+    XQueryKeymap(m_display, keys);
+    for (int i = 0; i < 256; ++i) {
+      if (keys[i / 8] & (1 << (i % 8))) held += "key " + std::to_string(i) + " ";
+    }
+    Window root = 0, child = 0;
+    int rx = 0, ry = 0, wx = 0, wy = 0;
+    unsigned mask = 0;
+    XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &rx, &ry, &wx, &wy,
+                  &mask);
+    if (mask & (Button1Mask | Button2Mask | Button3Mask)) held += "a mouse button";
+    return held;
+  }
+  void ScreenSize(int& w, int& h) {
+    w = DisplayWidth(m_display, DefaultScreen(m_display));
+    h = DisplayHeight(m_display, DefaultScreen(m_display));
   }
   Window Focus() {
     Window w = 0;
@@ -188,6 +210,55 @@ TEST_F(WindowProgram, TypesIntoTheFocusedApplicationAndClicksOnOurWindowLeaveThe
   desktop.Close(w);
   EXPECT_EQ(tavrel.Wait(10000), 0) << tavrel.Err();
   ExpectNoSanitizerReport(tavrel);
+}
+
+TEST_F(WindowProgram, WithTheJoystickAloneTypesClicksElsewhereAndComesBackToTyping) {
+  Receiver receiver(true);  // 400 by 400 at the top left of the screen
+  ASSERT_EQ(receiver.Line(), "ready");
+  int screenW = 0, screenH = 0;
+  desktop.ScreenSize(screenW, screenH);
+  // Full deflections of the mouse: 3 pixels a tick each way; rest is 2.96, 2.79.
+  constexpr double kLeft = 1.40, kRight = 4.52, kUp = 4.35, kDown = 1.23;
+  TraceWriter w(TraceStyle{});
+  std::string error;
+  ASSERT_TRUE(w.Type("hi", error)) << error;
+  w.Stroke({BR, TR, BL, TR});  // mouse mode
+  w.Hold(kLeft, kUp, 3000);    // into the top left corner of the screen, whatever it was
+  w.Hold(kRight, kDown, 350);  // to about (200, 200): inside the receiver
+  w.Hold(2.96, 2.79, 300);
+  w.Hold(2.96, 2.79, 100, 5.0);  // a click there
+  w.Hold(2.96, 2.79, 300);
+  // To the middle of our square, centred on the screen: x first, then y.
+  const int toX = screenW / 2 - 200, toY = screenH / 2 + 10 - 200;
+  w.Hold(kRight, 2.79, static_cast<std::uint32_t>(toX / 3 * 5));
+  w.Hold(2.96, kDown, static_cast<std::uint32_t>(toY / 3 * 5));
+  w.Hold(2.96, 2.79, 300);
+  w.Hold(2.96, 2.79, 100, 5.0);  // a click on the square: text mode
+  w.Hold(2.96, 2.79, 300);
+  ASSERT_TRUE(w.Type("ok", error)) << error;
+  const std::string trace = Write("joystick-only.trace", w.Finish());
+
+  Process tavrel(Tavrel({"--source", "replay:" + trace, "--output", "xtest"}));
+  ASSERT_NE(desktop.Find("Tavrel"), 0u) << tavrel.Err();
+  EXPECT_EQ(receiver.Typed(2, 10000), "hi");
+  ASSERT_NE(desktop.Find("Tavrel - Mouse mode", 10000), 0u) << "the command stroke";
+  std::string others;
+  EXPECT_EQ(receiver.Typed(2, 15000, &others), "ok");
+  // One click, inside the receiver; the one on our square went to us.
+  int x = -1, y = -1;
+  ASSERT_EQ(std::sscanf(others.c_str(), "button 1 %d %d", &x, &y), 2) << others;
+  EXPECT_GT(x, 50);
+  EXPECT_LT(x, 400);
+  EXPECT_GT(y, 50);
+  EXPECT_LT(y, 400);
+  EXPECT_EQ(others.find("button", others.find("button") + 1), std::string::npos) << others;
+  EXPECT_NE(desktop.Find("Tavrel"), 0u) << "back in text mode";
+  EXPECT_EQ(desktop.HeldDown(), "");
+
+  desktop.Close(desktop.Find("Tavrel"));
+  EXPECT_EQ(tavrel.Wait(10000), 0) << tavrel.Err();
+  ExpectNoSanitizerReport(tavrel);
+  EXPECT_EQ(desktop.HeldDown(), "");
 }
 
 TEST_F(WindowProgram, ABoxOfOursHasTheKeyboardOnlyWhileOpenThenGivesItBack) {
