@@ -1,15 +1,31 @@
 # `make test`: install what is missing, build, and run every test, then the
-# whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and last the Debian package: built, installed, run and removed again.
+# `make install`: build, and install to /usr/local (AUTOSTART=1: also start
+# it at every login); `make package`: build the Debian package in build/.
 # `make run`: install, build, and run the program: the window when there is a
 # display (on the demo trace when no joystick is plugged in), else the demo
 # without a window.
 JOBS ?= $(shell nproc)
 
-.PHONY: test run deps build build-sanitize bench clean
+.PHONY: test run deps build build-sanitize bench clean install package
+
+AUTOSTART ?= 0
+AS_ROOT := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
 test: deps build build-sanitize
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+	./scripts/package-test.sh
+
+install: deps
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTAVREL_INSTALL_AUTOSTART=$(if $(filter 1,$(AUTOSTART)),ON,OFF)
+	cmake --build build -j $(JOBS)
+	$(AS_ROOT) cmake --install build --strip
+
+package: deps build
+	cd build && cpack -G DEB
 
 run: deps build
 	./scripts/run.sh
@@ -18,7 +34,7 @@ deps:
 	./scripts/install-deps.sh
 
 build:
-	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_INSTALL_AUTOSTART=OFF
 	cmake --build build -j $(JOBS)
 
 build-sanitize:

@@ -61,7 +61,6 @@ class CEntryController {
   // the rest of the failing tick reports is ignored (its values are not
   // the stick's), until the poller has settled again.
   void OnJoystickLost(std::int32_t x, std::int32_t y);
-  bool IsJoystickLost() const { return m_lost != 0; }
 
   // Commands.
   void OnDefineSquare();

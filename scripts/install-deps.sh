@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
   openbox x11-utils xdotool imagemagick
   dbus dbus-bin dbus-daemon at-spi2-core python3-gi python3-pyatspi gir1.2-atspi-2.0
-  locales
+  locales dpkg-dev desktop-file-utils
 )
 
 # The square-file tests check that a comma locale never reaches the file.
