@@ -80,11 +80,12 @@ int RunWindow(const Options& o, int& argc, char** argv, std::ostream& out, std::
 
   SteadyClock clock;
   bool joystickFailed = false;
+  bool reconnecting = false;  // a joystick with --reconnect; a trace has nothing to look for
   LineStream reports([&](const std::string& line) {
     joystickFailed = true;
     err << line << "\n" << std::flush;
-    // With --reconnect the wait box says it, and goes when the joystick is back.
-    if (o.reconnect) return;
+    // The wait box says it, and goes when the joystick is back.
+    if (reconnecting) return;
     // Out of the tick that failed; the box blocks nothing.
     QString message = QString::fromStdString(line);
     if (message.startsWith("tavrel: ")) message.remove(0, 8);
@@ -120,6 +121,7 @@ int RunWindow(const Options& o, int& argc, char** argv, std::ostream& out, std::
   parts.dwellMs = o.dwellMs;
   parts.squarePath = o.squarePath;
   if (source.reopen) {
+    reconnecting = true;
     parts.reopen = [&] {
       if (!source.reopen()) return false;
       joystickFailed = false;
