@@ -172,39 +172,33 @@ void CEntryController::OnJoystickLost(std::int32_t, std::int32_t) {
   ReleaseHeldButton();
   const bool dropped = SomethingInProgress();
   if (dropped) {
-    m_output.SendKeyStroke(vk::kGestureEnded);
-    m_output.SendCharacter(0);
-    m_startMarkerSent = 0;
-    m_spacePending = 0;
-    m_backspacePending = 0;
     m_square.EndStroke();
-    m_view.Invalidate();
+    EndGesture(0);
   }
   s_dwellStartTick = 0;
   if (m_onLost) m_onLost(m_onLostContext, dropped);
 }
 
-void CEntryController::CompleteStroke() {
-  if (!SomethingInProgress()) return;
+void CEntryController::EndGesture(signed char code) {
   m_output.SendKeyStroke(vk::kGestureEnded);
   m_startMarkerSent = 0;
-  if (!m_spacePending && !m_backspacePending &&
-      m_square.GetSequenceCode() == kMouseModeStroke) {
-    m_output.SendCharacter(0);
-    m_square.EndStroke();
-    m_mouseMode = 1;
-    m_view.Invalidate();
-    if (m_onMode) m_onMode(m_onModeContext);
-    return;
-  }
-  if (m_spacePending || m_backspacePending) {
-    m_output.SendCharacter(m_spacePending ? ' ' : '\b');
-    m_spacePending = 0;
-    m_backspacePending = 0;
-  } else {
-    m_output.SendCharacter(static_cast<signed char>(m_square.EndStroke()));
-  }
+  m_spacePending = 0;
+  m_backspacePending = 0;
+  m_output.SendCharacter(code);
   m_view.Invalidate();
+}
+
+void CEntryController::CompleteStroke() {
+  if (!SomethingInProgress()) return;
+  // Asked before EndStroke clears the code; the table has no key for it.
+  const bool command = !m_spacePending && !m_backspacePending &&
+                       m_square.GetSequenceCode() == kMouseModeStroke;
+  EndGesture(m_spacePending       ? ' '
+             : m_backspacePending ? '\b'
+                                  : static_cast<signed char>(m_square.EndStroke()));
+  if (!command) return;
+  m_mouseMode = 1;
+  if (m_onMode) m_onMode(m_onModeContext);
 }
 
 bool CEntryController::TracedRect(Rect& out, std::string& why) const {

@@ -92,8 +92,6 @@ class CEntryController {
     m_onLost = handler;
     m_onLostContext = context;
   }
-  // Releases the left button when our switch left it down.
-  void ReleaseHeldButton();
   bool LeftButtonHeld() const { return m_leftButtonDown != 0; }
 
   // For drawing and tests.
@@ -108,6 +106,11 @@ class CEntryController {
   bool BackspacePending() const { return m_backspacePending != 0; }
 
  private:
+  // Releases the left button when our switch left it down.
+  void ReleaseHeldButton();
+  // Marker 4, then the character `code` (0: the no-character marker); the
+  // stroke and the quick gesture are over.
+  void EndGesture(signed char code);
   Point ToSquare(std::int32_t x, std::int32_t y) const;
   // The bounding box of the traced points within the square area; false
   // when an axis has no usable point.

@@ -67,13 +67,12 @@ void TraceWriter::Path(const std::vector<StickVolts>& path) {
     Line(v);
     m_t += m_style.cornerHoldMs;
   }
-  const StickVolts rest = kRest;
-  Line(rest);
+  Line(kRest);
   if (m_style.switchEnds) {
     m_t += 100;
-    Line(rest, 5.0);
+    Line(kRest, 5.0);
     m_t += 100;
-    Line(rest, 0.0);
+    Line(kRest, 0.0);
     m_t += 100;
   } else {
     m_t += m_style.restHoldMs;
