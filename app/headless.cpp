@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
+#include <random>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -10,13 +12,16 @@
 #include "app/process_stats.h"
 #include "app/wiring.h"
 
+#include "control/atomic_file.h"
 #include "control/entry_controller.h"
 #include "joystick/clock.h"
 #include "joystick/drivers/replay/replay_driver.h"
 #include "joystick/joystick.h"
 #include "joystick/loop_timer_host.h"
 #include "joystick/tick_stats.h"
+#include "learning/practice.h"
 #include "output/event_output.h"
+#include "output/key_router.h"
 #include "output/sinks/text/text_sink.h"
 #include "recognition/view.h"
 
@@ -46,6 +51,60 @@ class ConsolePrompts : public Prompts {
   std::ostream& m_err;
 };
 
+// Practice on standard error: the phrase to write, and each phrase's
+// result; the session is saved after every phrase and at the end.
+class HeadlessPractice {
+ public:
+  HeadlessPractice(const Options& o, Clock& clock, std::ostream& err)
+      : session(ShuffledPhrases(StandardPhrases(), o.phraseSeedGiven ? o.phraseSeed : NewSeed()),
+                clock),
+        m_path(o.practicePath),
+        m_start(LocalTimeNow()),
+        m_err(err) {
+    session.onPhraseDone = [this](const PhraseResult& r) {
+      m_err << "tavrel: practice: phrase " << session.Results().size() << ": "
+            << DescribeResult(r) << ": \"" << r.transcribed << "\"\n";
+      Save();
+      Prompt();
+    };
+    Prompt();
+  }
+  // False when the session could not be saved.
+  bool Finish() {
+    m_err << "tavrel: practice: " << DescribeSummary(Summarise(session.Results())) << "\n";
+    return Save();
+  }
+
+  PracticeSession session;
+
+ private:
+  static std::uint64_t NewSeed() {
+    std::random_device random;
+    return (static_cast<std::uint64_t>(random()) << 32) ^ random();
+  }
+  static std::string LocalTimeNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char text[32] = "";
+    if (localtime_r(&now, &local)) std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    return text;
+  }
+  void Prompt() {
+    m_err << "tavrel: practice: phrase " << session.PhraseNumber() << ": write \""
+          << session.Phrase() << "\", then a line feed\n" << std::flush;
+  }
+  bool Save() {
+    std::string reason;
+    if (WriteFileAtomically(m_path, SessionCsv(session.Results(), m_start), reason)) return true;
+    m_err << "tavrel: cannot save the practice session to " << m_path << ": " << reason << "\n";
+    return false;
+  }
+
+  std::string m_path;
+  std::string m_start;
+  std::ostream& m_err;
+};
+
 }  // namespace
 
 int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
@@ -72,9 +131,17 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     return 1;
   }
 
+  // Practice takes the keys; mouse actions still go to the sink.
+  KeyRouter router(*sink.sink);
+  std::unique_ptr<HeadlessPractice> practice;
+  if (!o.practicePath.empty()) {
+    practice = std::make_unique<HeadlessPractice>(o, clock, err);
+    router.TakeKeys(&practice->session);
+  }
+
   NoView view;
   ConsolePrompts prompts(err);
-  CEventOutput events(*sink.sink);
+  CEventOutput events(router);
   CEntryController controller(view, clock, events, prompts);
   if (!simulated) {
     controller.SetAcquiredHandler(
@@ -142,7 +209,8 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   // What was typed is not lost, even when the joystick failed.
   if (sink.text) out << sink.text->Text() << "\n" << std::flush;
   if (o.stats) err << StatsReport(ticks, startNs) << "\n";
-  return joystick.IsPolling() ? 0 : 1;
+  const bool saved = !practice || practice->Finish();
+  return joystick.IsPolling() && saved ? 0 : 1;
 }
 
 }  // namespace tavrel

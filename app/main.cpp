@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/chart_file.h"
 #include "app/headless.h"
 #include "app/options.h"
 #include "app/window.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     std::cout << tavrel::VersionText();
     return 0;
   }
+  if (!options.chartPath.empty()) return tavrel::WriteChartFile(options.chartPath, argc, argv, std::cerr);
   if (options.listJoysticks) {
     std::string sdlError;
     const std::vector<std::string> names = tavrel::SdlJoystickNames(sdlError);

@@ -130,6 +130,33 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
         return false;
       }
       o.squarePath = std::string(value);
+    } else if (takesValue("--chart")) {
+      if (needsValue()) return false;
+      std::string lower(value);
+      for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+      if (!lower.ends_with(".svg") && !lower.ends_with(".png")) {
+        error = "--chart writes SVG or PNG: its file's name must end in .svg or .png, not '" +
+                std::string(value) + "'";
+        return false;
+      }
+      o.chartPath = std::string(value);
+    } else if (takesValue("--practice")) {
+      if (needsValue()) return false;
+      if (value.empty()) {
+        error = "--practice needs the name of the CSV file to save the session in";
+        return false;
+      }
+      o.practicePath = std::string(value);
+    } else if (takesValue("--phrase-seed")) {
+      if (needsValue()) return false;
+      long long seed = 0;
+      if (!ParseWhole(value, 0, 2147483647, seed)) {
+        error = "--phrase-seed takes a whole number from 0 to 2147483647, not '" +
+                std::string(value) + "'";
+        return false;
+      }
+      o.phraseSeedGiven = true;
+      o.phraseSeed = static_cast<std::uint64_t>(seed);
     } else {
       error = "unknown option '" + std::string(argv[i]) + "' (see --help)";
       return false;
@@ -173,6 +200,16 @@ std::string HelpText() {
          "  --stats           at exit, print the poll timer's ticks per second and\n"
          "                    intervals, CPU time and peak memory (and, in the window,\n"
          "                    when its first frame was painted) on standard error\n"
+         "  --practice FILE   practise on the standard phrase set: what you write goes to\n"
+         "                    the practice window (standard error with --headless), not\n"
+         "                    to the focused application, and the session's speed and\n"
+         "                    errors are saved to FILE (CSV) after every phrase; in the\n"
+         "                    window, Help > Practice does the same without a file\n"
+         "  --phrase-seed N   the order of the practice phrases, for a repeatable session\n"
+         "                    (default: a new order each session)\n"
+         "  --chart FILE      write the gesture chart, how to write every character, to\n"
+         "                    FILE as SVG or PNG (by its extension) and exit; needs no\n"
+         "                    display\n"
          "  --list-joysticks  list the joysticks SDL sees, one a line with its number,\n"
          "                    and exit\n"
          "  --help            show this help and exit\n"

@@ -23,6 +23,10 @@ struct Options {
   bool listJoysticks = false;
   bool stats = false;
   bool reconnect = false;
+  std::string chartPath;     // write the gesture chart there and exit
+  std::string practicePath;  // practise, saving the session there
+  bool phraseSeedGiven = false;
+  std::uint64_t phraseSeed = 0;
 };
 
 // False on a usage error, with one line in `error` naming the bad option.

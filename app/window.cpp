@@ -20,6 +20,7 @@
 #include "joystick/drivers/replay/replay_driver.h"
 #include "joystick/tick_stats.h"
 #include "output/event_output.h"
+#include "output/key_router.h"
 #include "output/sinks/text/text_sink.h"
 #include "ui/entry_app.h"
 
@@ -110,7 +111,9 @@ int RunWindow(const Options& o, int& argc, char** argv, std::ostream& out, std::
     return 1;
   }
   if (sink.text) sink.text->EchoTo(&out);
-  CEventOutput events(*sink.sink);
+  // Practice takes the keys there while it is open.
+  KeyRouter router(*sink.sink);
+  CEventOutput events(router);
 
   CEntryApp app(argc, argv);
   CEntryDlg::Parts parts;
@@ -120,6 +123,10 @@ int RunWindow(const Options& o, int& argc, char** argv, std::ostream& out, std::
   parts.mouseMode = o.mouseMode;
   parts.dwellMs = o.dwellMs;
   parts.squarePath = o.squarePath;
+  parts.router = &router;
+  parts.practice.savePath = o.practicePath;
+  if (o.phraseSeedGiven) parts.practice.seed = o.phraseSeed;
+  parts.practiceAtStart = !o.practicePath.empty();
   if (source.reopen) {
     reconnecting = true;
     parts.reopen = [&] {

@@ -8,7 +8,7 @@
 namespace tavrel {
 namespace {
 
-constexpr std::array<MenuRow, 16> kMenu{{
+constexpr std::array<MenuRow, 19> kMenu{{
     {"&File", "&Open", "Ctrl+O", cmd::kFileOpen},
     {nullptr, "&Save As...", "Ctrl+S", cmd::kFileSaveAs},
     {nullptr, "&Define Square...", "Ctrl+D", cmd::kDefineSquare},
@@ -24,7 +24,10 @@ constexpr std::array<MenuRow, 16> kMenu{{
     {nullptr, nullptr, nullptr, 0},
     {nullptr, "&Custom...", "300", cmd::kDwellCustom},
     {nullptr, "S&witch", nullptr, cmd::kDwellSwitch},
-    {"&Help", "&About Rondel Tavrel", nullptr, cmd::kAbout},
+    {"&Help", "&Gesture Chart", nullptr, cmd::kGestureChart},
+    {nullptr, "&Practice", nullptr, cmd::kPractice},
+    {nullptr, nullptr, nullptr, 0},
+    {nullptr, "&About Rondel Tavrel", nullptr, cmd::kAbout},
 }};
 
 constexpr std::array<Accelerator, 5> kAccelerators{{

@@ -25,6 +25,8 @@ inline constexpr int kDwellVeryShort = 32795;
 inline constexpr int kDwellSwitch = 32796;
 inline constexpr int kDwellCustom = 32797;
 inline constexpr int kAbout = 32799;
+inline constexpr int kGestureChart = 32800;
+inline constexpr int kPractice = 32801;
 }  // namespace cmd
 
 // One row of the menu: a popup's title starts a popup; a command of 0 is a

@@ -1,15 +1,15 @@
 #include "control/square_file.h"
 
+#include "control/atomic_file.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <limits>
-#include <random>
 #include <string_view>
 
 namespace tavrel {
@@ -162,36 +162,10 @@ bool ParseSquareFile(std::istream& in, SquareFileValues& out, std::string& error
 }
 
 bool SaveSquareFile(const std::string& path, const SquareFileValues& values, std::string& error) {
-  namespace fs = std::filesystem;
-  const std::string text = FormatSquareFile(values);
-  // A name of our own beside the target, so the rename stays on one file
-  // system and two saves never share a temporary file.
-  std::random_device random;
-  const std::string temp = path + ".tmp-" + std::to_string(random() % 1000000);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      error = "cannot save the square to " + path + ": " + SystemReason();
-      return false;
-    }
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      error = "cannot save the square to " + path + ": " + SystemReason();
-      std::error_code ignored;
-      fs::remove(temp, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) {
-    error = "cannot save the square to " + path + ": " + ec.message();
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return false;
-  }
-  return true;
+  std::string reason;
+  if (WriteFileAtomically(path, FormatSquareFile(values), reason)) return true;
+  error = "cannot save the square to " + path + ": " + reason;
+  return false;
 }
 
 bool LoadSquareFile(const std::string& path, SquareFileValues& out, std::string& error) {

@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "recognition/square.h"
 
 namespace tavrel {
 namespace {
 
-struct Entry {
-  SequenceCode code;
-  std::uint8_t value;
-};
+using Entry = TableEntry;
 
 template <typename... Corners>
 constexpr SequenceCode Seq(Corners... corners) {
@@ -195,6 +193,16 @@ constexpr SequenceCode kLargestKey = Seq(TR, TL, BL, BR, TR, BR, BL, BR);
 static_assert(kTable.front().code == kSmallestKey && kTable.back().code == kLargestKey);
 
 }  // namespace
+
+std::span<const TableEntry> CharacterTable() { return kTable; }
+
+std::vector<std::int32_t> CornersOf(SequenceCode code) {
+  std::vector<std::int32_t> corners;
+  for (auto rest = static_cast<std::uint64_t>(code); rest != 0; rest >>= 4) {
+    corners.insert(corners.begin(), static_cast<std::int32_t>(rest & 0xF));
+  }
+  return corners;
+}
 
 std::uint8_t CSquare::LookupCharacter(SequenceCode code) {
   // Negative codes and every code of more than eight digits end here.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "recognition/corner.h"
@@ -67,6 +68,16 @@ class CSquare {
   std::vector<Point> m_points;
   SequenceCode m_code = 0;
 };
+
+// One key of the character table and the byte it yields.
+struct TableEntry {
+  SequenceCode code;
+  std::uint8_t value;
+};
+// Every key of the table, in increasing order of code.
+std::span<const TableEntry> CharacterTable();
+// A code's corners, first corner first.
+std::vector<std::int32_t> CornersOf(SequenceCode code);
 
 // The main window's whole picture: the grey dotted frames of the square
 // area and the dwell zone, then the square with its dots and corners.

@@ -35,6 +35,23 @@ SequenceCode Code(const std::vector<std::int32_t>& corners) {
   return code;
 }
 
+// The listing that the chart and the trace generator read is the table the
+// lookup uses, and a code's corners make the code again.
+TEST(CharacterTable, ListsEveryKeyItLooksUp) {
+  std::size_t found = 0;
+  for (const auto& s : AllSequences()) found += CSquare::LookupCharacter(Code(s)) != 0;
+  ASSERT_EQ(CharacterTable().size(), found);
+  SequenceCode previous = 0;
+  for (const TableEntry& e : CharacterTable()) {
+    EXPECT_GT(e.code, previous);
+    previous = e.code;
+    EXPECT_EQ(CSquare::LookupCharacter(e.code), e.value) << std::hex << e.code;
+    EXPECT_EQ(Code(CornersOf(e.code)), e.code);
+  }
+  EXPECT_EQ(CornersOf(0x4282), (std::vector<std::int32_t>{BR, TR, BL, TR}));
+  EXPECT_TRUE(CornersOf(0).empty());
+}
+
 TEST(CharacterTable, HasTheShapeOfTheAlphabet) {
   std::array<int, 9> entriesByLength{};
   std::map<int, int> entriesByValue;

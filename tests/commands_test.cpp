@@ -22,7 +22,8 @@ TEST(Commands, MenuIsFourPopupsInOrderWithTheirItemsAndSecondColumns) {
       "popup &Dwell", "Very L&ong\t260 32791", "&Long\t210 32792", "&Medium\t160 32793",
       "&Short\t110 32794", "Very S&hort\t60 32795", "-", "&Custom...\t300 32797",
       "S&witch 32796",
-      "popup &Help", "&About Rondel Tavrel 32799"};
+      "popup &Help", "&Gesture Chart 32800", "&Practice 32801", "-",
+      "&About Rondel Tavrel 32799"};
   EXPECT_EQ(lines, expected);
 }
 

@@ -1,6 +1,5 @@
 #include "tools/trace_generator.h"
 
-#include <array>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -28,23 +27,9 @@ StickVolts CornerVolts(std::int32_t corner) {
 const std::map<int, std::vector<std::int32_t>>& Sequences() {
   static const std::map<int, std::vector<std::int32_t>> table = [] {
     std::map<int, std::vector<std::int32_t>> out;
-    std::vector<std::vector<std::int32_t>> level{{}};
-    for (int length = 1; length <= 8; ++length) {
-      std::vector<std::vector<std::int32_t>> next;
-      for (const auto& s : level) {
-        for (std::int32_t c : {TL, TR, BR, BL}) {
-          if (!s.empty() && s.back() == c) continue;
-          next.push_back(s);
-          next.back().push_back(c);
-        }
-      }
-      for (const auto& s : next) {
-        SequenceCode code = 0;
-        for (std::int32_t c : s) code = code * 16 + c;
-        if (const std::uint8_t v = CSquare::LookupCharacter(code)) out.emplace(v, s);
-      }
-      level = std::move(next);
-    }
+    // In increasing order of code a shorter sequence always comes first, so
+    // the first key of each value is the one.
+    for (const TableEntry& e : CharacterTable()) out.emplace(e.value, CornersOf(e.code));
     return out;
   }();
   return table;

@@ -109,6 +109,7 @@ bool CEntryDlg::OnInitDialog() {
 
   m_waitDlg = new CWaitDlg(this);
   m_waitDlg->Show(this, kWaitText);
+  if (m_parts.practiceAtStart) QTimer::singleShot(0, this, [this] { OnPractice(); });
   return false;
 }
 
@@ -247,6 +248,7 @@ bool CEntryDlg::OnCommand(int command) {
       {cmd::kDefineSquare, &CEntryDlg::OnDefineSquare}, {cmd::kExit, &CEntryDlg::OnExit},
       {cmd::kModeMouse, &CEntryDlg::OnModeMouse}, {cmd::kModeText, &CEntryDlg::OnModeText},
       {cmd::kAbout, &CEntryDlg::OnAbout},
+      {cmd::kGestureChart, &CEntryDlg::OnGestureChart}, {cmd::kPractice, &CEntryDlg::OnPractice},
   };
   if (IsDwellCommand(command)) OnDwell(command);
   for (const auto& h : kHandlers) {
@@ -300,6 +302,21 @@ void CEntryDlg::OnDwell(int command) {
 }
 
 void CEntryDlg::OnAbout() { RunAboutBox(this); }
+
+void CEntryDlg::OnGestureChart() {
+  if (!m_chart) m_chart = new CChartWindow(this);
+  m_chart->ShowBeside(*this);
+}
+
+void CEntryDlg::OnPractice() {
+  if (!m_parts.router) return;
+  // One session at a time: a closed window is gone, and a new one starts afresh.
+  if (!m_practice) {
+    m_practice = new CPracticeWindow(this, *m_parts.router, *m_parts.clock, m_parts.practice);
+    m_practice->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  m_practice->ShowBeside(*this);
+}
 
 void CEntryDlg::keyPressEvent(QKeyEvent* event) {
   // Enter and Esc would end a dialog; this window keeps going whatever key

@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "ui/chart_window.h"
+#include "ui/practice_window.h"
 #include "ui/qt_prompts.h"
 #include "ui/qt_timer_host.h"
 #include "ui/wait_dlg.h"
@@ -28,6 +30,7 @@ namespace tavrel {
 class AcquisitionDriver;
 class CEntryController;
 class CEventOutput;
+class KeyRouter;
 class CJoystick;
 class CSquareView;
 class Clock;
@@ -62,6 +65,11 @@ class CEntryDlg : public QDialog {
     // When set, a lost joystick is looked for again, about once a second,
     // until this says it is back; then it settles again and typing goes on.
     std::function<bool()> reopen;
+    // The router in front of the output's sink: practice takes the keys
+    // there. Without it Help > Practice does nothing.
+    KeyRouter* router = nullptr;
+    PracticeSetup practice;
+    bool practiceAtStart = false;
   };
 
   explicit CEntryDlg(const Parts& parts, QWidget* parent = nullptr);
@@ -97,6 +105,8 @@ class CEntryDlg : public QDialog {
   void OnModeText();
   void OnDwell(int command);
   void OnAbout();
+  void OnGestureChart();
+  void OnPractice();
 
   // For tests.
   CEntryController* Controller() const { return m_square.get(); }
@@ -106,6 +116,8 @@ class CEntryDlg : public QDialog {
   // The item of a command, nullptr if none.
   QAction* Item(int command) const;
   const QtTimerHost& Timers() const { return m_timerHost; }
+  CChartWindow* ChartWindow() const { return m_chart; }
+  CPracticeWindow* PracticeWindow() const { return m_practice; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -126,6 +138,8 @@ class CEntryDlg : public QDialog {
   QMenuBar* m_menu = nullptr;  // owned through Qt's parent
   QPointer<CWaitDlg> m_waitDlg;
   QTimer* m_reconnectTimer = nullptr;  // owned through Qt's parent
+  QPointer<CChartWindow> m_chart;
+  QPointer<CPracticeWindow> m_practice;
   QtTimerHost m_timerHost;  // outlives the poller, which stops its timer there
   std::unique_ptr<CJoystick> m_joystick;
   QtPrompts m_prompts;

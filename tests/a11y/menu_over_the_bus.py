@@ -101,7 +101,8 @@ check(wait(lambda: has(item("Very Short"), pyatspi.STATE_CHECKED)
       "after Very Short is invoked, it alone of the Dwell items is marked")
 
 # A box's fields and buttons: About, opened with the pointer (Help is to
-# the left of File, the menu wrapping round), closed through the bus.
+# the left of File, the menu wrapping round; A is About's access key),
+# closed through the bus.
 def popup_of(title):
     """The popup of a menu bar item, once it shows."""
     top = item(title)
@@ -114,7 +115,7 @@ subprocess.run(["xdotool", "mousemove", x, y, "click", "1"], check=True)
 check(wait(lambda: popup_of("File")) is not None, "a click on File opens its popup")
 subprocess.run(["xdotool", "key", "Left"], check=True)
 check(wait(lambda: popup_of("Help")) is not None, "Left from File goes round to Help")
-subprocess.run(["xdotool", "key", "Return"], check=True)
+subprocess.run(["xdotool", "key", "a"], check=True)
 about = wait(lambda: find(app(), lambda n: n.getRoleName() == "dialog"
                           and n.name == "About Rondel Tavrel"))
 check(about is not None, "the About box is on the bus")

@@ -1,0 +1,214 @@
+#include "learning/chart.h"
+
+#include <cmath>
+#include <map>
+
+#include "control/entry_controller.h"
+
+namespace tavrel {
+namespace {
+
+constexpr double kMargin = 16;
+constexpr double kHeader = 104;
+constexpr double kCellWidth = 186;
+constexpr double kCellHeight = 170;
+constexpr int kColumns = 5;
+constexpr double kMainSide = 64;
+constexpr double kThumbSide = 22;
+constexpr double kThumbStep = 28;
+constexpr int kThumbColumns = 3;
+
+constexpr Rgb kInk = kBlack;
+constexpr Rgb kFaint{150, 150, 150};
+constexpr Rgb kFrame{125, 125, 125};
+constexpr Rgb kCellFrame{225, 225, 225};
+constexpr Rgb kWhite{255, 255, 255};
+
+ChartPoint Direction(std::int32_t corner) {
+  switch (corner) {
+    case TL: return {-1, -1};
+    case TR: return {1, -1};
+    case BR: return {1, 1};
+    default: return {-1, 1};
+  }
+}
+
+struct SquareBox {
+  double x, y, side;
+  ChartPoint Centre() const { return {x + side / 2, y + side / 2}; }
+};
+
+// A filled arrowhead at `tip`, pointing away from `from`.
+void Arrow(ChartPainter& p, ChartPoint from, ChartPoint tip, double length, Rgb colour) {
+  const double dx = tip.x - from.x, dy = tip.y - from.y;
+  const double norm = std::sqrt(dx * dx + dy * dy);
+  if (norm <= 0) return;
+  const double ux = dx / norm, uy = dy / norm;
+  const ChartPoint back{tip.x - ux * length, tip.y - uy * length};
+  const double half = length * 0.5;
+  p.Polygon({tip, {back.x - uy * half, back.y + ux * half}, {back.x + uy * half, back.y - ux * half}},
+            colour);
+}
+
+// The square, and a path from its centre: through the corners of `corners`
+// (each later visit a little nearer the centre, so that a way back along
+// the same edge stays visible), or into a side for a flick.
+void DrawPath(ChartPainter& p, const ChartGroup& group, const std::vector<std::int32_t>& corners,
+              const SquareBox& box, bool faint, int flickSide = 0) {
+  p.BeginGroup(group);
+  p.Box({box.x, box.y}, box.side, box.side, {faint ? kCellFrame : kFrame, 1});
+  const ChartPoint c = box.Centre();
+  const double half = box.side / 2;
+  std::vector<ChartPoint> points{c};
+  if (flickSide != 0) {
+    points.push_back({c.x + flickSide * half * 0.85, c.y});
+  }
+  for (std::size_t k = 0; k < corners.size(); ++k) {
+    const ChartPoint d = Direction(corners[k]);
+    const double reach = half * (0.8 - 0.06 * static_cast<double>(k));
+    points.push_back({c.x + d.x * reach, c.y + d.y * reach});
+  }
+  const Rgb colour = faint ? kFaint : kInk;
+  p.Polyline(points, {colour, faint ? 1.0 : 2.0});
+  if (points.size() > 1) {
+    Arrow(p, points[points.size() - 2], points.back(), faint ? 5 : 9, colour);
+  }
+  p.Circle(c, faint ? 2 : 3.5, {colour, 1}, &kWhite);
+  if (!faint) {
+    // The order of the visits beside each corner.
+    std::map<std::int32_t, std::string> numbers;
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+      std::string& n = numbers[corners[k]];
+      n += (n.empty() ? "" : ",") + std::to_string(k + 1);
+    }
+    for (const auto& [corner, text] : numbers) {
+      const ChartPoint d = Direction(corner);
+      const double tx = d.x < 0 ? box.x - 4 : box.x + box.side - 12;
+      const double ty = d.y < 0 ? box.y - 4 : box.y + box.side + 12;
+      p.Text({tx, ty}, text, 11, true, kInk);
+    }
+  }
+  p.EndGroup();
+}
+
+ChartPoint CellOrigin(int index) {
+  return {kMargin + (index % kColumns) * kCellWidth,
+          kMargin + kHeader + (index / kColumns) * kCellHeight};
+}
+
+SquareBox MainBox(ChartPoint cell) { return {cell.x + 22, cell.y + 40, kMainSide}; }
+
+void CellText(ChartPainter& p, ChartPoint cell, const std::string& label, const std::string& line,
+              const std::string& note) {
+  p.Box({cell.x + 2, cell.y + 2}, kCellWidth - 4, kCellHeight - 4, {kCellFrame, 1});
+  p.Text({cell.x + 8, cell.y + 22}, label, 15, true, kInk);
+  p.Text({cell.x + 8, cell.y + 138}, line, 11, false, kInk);
+  if (!note.empty()) p.Text({cell.x + 8, cell.y + 154}, note, 10, false, kFaint);
+}
+
+}  // namespace
+
+std::string ChartLabel(std::uint8_t value) {
+  switch (value) {
+    case ' ': return "space";
+    case '.': return "full stop .";
+    case '\b': return "backspace";
+    case '\t': return "tab";
+    case '\n': return "line feed";
+    default: break;
+  }
+  if ((value >= 'a' && value <= 'z') || (value >= '0' && value <= '9')) {
+    return std::string(1, static_cast<char>(value));
+  }
+  return "value " + std::to_string(value);
+}
+
+std::string CornerNames(SequenceCode code) {
+  std::string names;
+  for (std::int32_t c : CornersOf(code)) {
+    if (!names.empty()) names += ' ';
+    names += c == TL ? "TL" : c == TR ? "TR" : c == BR ? "BR" : "BL";
+  }
+  return names;
+}
+
+void DrawChart(ChartPainter& p) {
+  p.Text({kMargin, 40}, "How to write each character", 22, true, kInk);
+  const char* legend[] = {
+      "Start at rest in the centre (o), move through the corners in the order of the numbers to "
+      "the arrow, then come back to the centre and rest there.",
+      "TL top left, TR top right, BR bottom right, BL bottom left. In grey: the other ways of "
+      "writing the same character.",
+      "Capitals: end a letter with one more visit to TL. A quick flick into a side, with no "
+      "corner, gives a space or a backspace.",
+  };
+  for (int i = 0; i < 3; ++i) p.Text({kMargin, 64 + 18.0 * i}, legend[i], 12, false, kInk);
+
+  // The values in the order a person looks for them, each with its keys in
+  // the table's order, shortest first.
+  std::vector<std::uint8_t> values;
+  for (int c = 'a'; c <= 'z'; ++c) values.push_back(static_cast<std::uint8_t>(c));
+  for (int c = '0'; c <= '9'; ++c) values.push_back(static_cast<std::uint8_t>(c));
+  for (std::uint8_t v : {' ', '.', '\b', '\t', '\n'}) values.push_back(v);
+  std::map<std::uint8_t, std::vector<SequenceCode>> ways;
+  for (const TableEntry& e : CharacterTable()) ways[e.value].push_back(e.code);
+  for (const auto& [value, codes] : ways) {
+    if (value == 23 || value == 231) values.push_back(value);
+  }
+
+  int index = 0;
+  for (std::uint8_t value : values) {
+    const std::vector<SequenceCode>& codes = ways[value];
+    if (codes.empty()) continue;
+    const ChartPoint cell = CellOrigin(index++);
+    const std::string label = ChartLabel(value);
+    const bool bare = value == 23 || value == 231;
+    CellText(p, cell, label, CornerNames(codes.front()), bare ? "types no character" : "");
+    DrawPath(p, {ChartGroup::Kind::Way, label, codes.front()}, CornersOf(codes.front()),
+             MainBox(cell), false);
+    if (codes.size() > 1) p.Text({cell.x + 104, cell.y + 34}, "other ways", 9, false, kFaint);
+    for (std::size_t i = 1; i < codes.size(); ++i) {
+      const int k = static_cast<int>(i - 1);
+      const SquareBox thumb{cell.x + 104 + (k % kThumbColumns) * kThumbStep,
+                            cell.y + 40 + (k / kThumbColumns) * kThumbStep, kThumbSide};
+      DrawPath(p, {ChartGroup::Kind::Alternative, label, codes[i]}, CornersOf(codes[i]), thumb,
+               true);
+    }
+  }
+
+  // The gestures outside the table, once each.
+  {
+    const ChartPoint cell = CellOrigin(index++);
+    const SequenceCode a = ways['a'].front();
+    const SequenceCode capitalA = a * 16 + TL;
+    CellText(p, cell, "capitals", CornerNames(capitalA) + " gives A", "any letter, then TL");
+    DrawPath(p, {ChartGroup::Kind::Capital, "A", capitalA}, CornersOf(capitalA), MainBox(cell),
+             false);
+  }
+  {
+    const ChartPoint cell = CellOrigin(index++);
+    CellText(p, cell, "space, quick", "flick right, no corner", "then back to the centre");
+    DrawPath(p, {ChartGroup::Kind::QuickSpace, "space", 0}, {}, MainBox(cell), false, 1);
+  }
+  {
+    const ChartPoint cell = CellOrigin(index++);
+    CellText(p, cell, "backspace, quick", "flick left, no corner", "then back to the centre");
+    DrawPath(p, {ChartGroup::Kind::QuickBackspace, "backspace", 0}, {}, MainBox(cell), false, -1);
+  }
+  {
+    const ChartPoint cell = CellOrigin(index++);
+    const SequenceCode command = CEntryController::kMouseModeStroke;
+    CellText(p, cell, "mouse mode", CornerNames(command), "the stick moves the pointer");
+    DrawPath(p, {ChartGroup::Kind::Command, "mouse mode", command}, CornersOf(command),
+             MainBox(cell), false);
+  }
+  {
+    const ChartPoint cell = CellOrigin(index++);
+    CellText(p, cell, "typing again", "click on the square", "with the switch, in mouse mode");
+    const SquareBox box = MainBox(cell);
+    p.Box({box.x, box.y}, box.side, box.side, {kFrame, 1});
+    p.Circle(box.Centre(), 6, {kInk, 1}, &kInk);
+  }
+}
+
+}  // namespace tavrel

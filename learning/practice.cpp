@@ -1,0 +1,205 @@
+#include "learning/practice.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "joystick/clock.h"
+
+namespace tavrel {
+
+extern const char kStandardPhraseText[];  // generated from learning/data/phrases2.txt
+
+std::size_t MinimumStringDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t up = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = up;
+    }
+  }
+  return row[b.size()];
+}
+
+double PhraseResult::WordsPerMinute() const {
+  if (transcribed.size() < 2 || seconds <= 0) return 0;
+  return static_cast<double>(transcribed.size() - 1) / seconds * 60.0 / 5.0;
+}
+
+double PhraseResult::ErrorRate() const {
+  const std::size_t longer = std::max(presented.size(), transcribed.size());
+  return longer == 0 ? 0 : static_cast<double>(Distance()) / static_cast<double>(longer);
+}
+
+SessionSummary Summarise(const std::vector<PhraseResult>& results) {
+  SessionSummary s;
+  std::size_t distance = 0, longer = 0;
+  for (const PhraseResult& r : results) {
+    ++s.phrases;
+    s.wordsPerMinute += r.WordsPerMinute();
+    distance += r.Distance();
+    longer += std::max(r.presented.size(), r.transcribed.size());
+    s.backspaces += r.backspaces;
+  }
+  if (s.phrases) s.wordsPerMinute /= static_cast<double>(s.phrases);
+  s.errorRate = longer ? static_cast<double>(distance) / static_cast<double>(longer) : 0;
+  return s;
+}
+
+namespace {
+
+// Whatever the process's locale: a point, never a comma.
+std::string Fixed(double v, int decimals) {
+  char buffer[64];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v,
+                                       std::chars_format::fixed, decimals);
+  return ec == std::errc() ? std::string(buffer, end) : "0";
+}
+
+std::string CsvField(const std::string& s) {
+  if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+  std::string quoted = "\"";
+  for (char c : s) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+namespace {
+
+std::string Measures(double wpm, double errorRate, std::size_t backspaces) {
+  return Fixed(wpm, 1) + " wpm, " + Fixed(errorRate * 100, 1) + " % uncorrected errors, " +
+         std::to_string(backspaces) + (backspaces == 1 ? " corrected error" : " corrected errors");
+}
+
+}  // namespace
+
+std::string DescribeResult(const PhraseResult& r) {
+  return Measures(r.WordsPerMinute(), r.ErrorRate(), r.backspaces);
+}
+
+std::string DescribeSummary(const SessionSummary& s) {
+  return std::to_string(s.phrases) + (s.phrases == 1 ? " phrase: " : " phrases: ") +
+         Measures(s.wordsPerMinute, s.errorRate, s.backspaces);
+}
+
+std::string SessionCsv(const std::vector<PhraseResult>& results, const std::string& sessionStart) {
+  std::string csv =
+      "session,phrase,presented,transcribed,seconds,characters,wpm,msd,"
+      "uncorrected_error_rate,corrected_errors\r\n";
+  std::size_t number = 0;
+  for (const PhraseResult& r : results) {
+    csv += CsvField(sessionStart) + "," + std::to_string(++number) + "," + CsvField(r.presented) +
+           "," + CsvField(r.transcribed) + "," + Fixed(r.seconds, 3) + "," +
+           std::to_string(r.transcribed.size()) + "," + Fixed(r.WordsPerMinute(), 2) + "," +
+           std::to_string(r.Distance()) + "," + Fixed(r.ErrorRate(), 4) + "," +
+           std::to_string(r.backspaces) + "\r\n";
+  }
+  return csv;
+}
+
+std::vector<std::string> ParsePhrases(std::string_view text) {
+  std::vector<std::string> phrases;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string line(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
+      line.pop_back();
+    }
+    if (!line.empty()) phrases.push_back(std::move(line));
+  }
+  return phrases;
+}
+
+const std::vector<std::string>& StandardPhrases() {
+  static const std::vector<std::string> phrases = ParsePhrases(kStandardPhraseText);
+  return phrases;
+}
+
+std::vector<std::string> ShuffledPhrases(std::vector<std::string> phrases, std::uint64_t seed) {
+  // splitmix64 and Fisher-Yates: the library's shuffle and distributions
+  // differ between standard libraries.
+  std::uint64_t state = seed;
+  const auto next = [&state] {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  };
+  for (std::size_t i = phrases.size(); i > 1; --i) {
+    std::swap(phrases[i - 1], phrases[next() % i]);
+  }
+  return phrases;
+}
+
+PracticeSession::PracticeSession(std::vector<std::string> phrases, Clock& clock)
+    : m_phrases(phrases.empty() ? StandardPhrases() : std::move(phrases)), m_clock(clock) {}
+
+void PracticeSession::Send(const InputRecord& r) {
+  if (r.type != InputRecord::Type::Keyboard || r.keyUp) {
+    m_text.Send(r);
+    return;
+  }
+  const std::uint32_t now = m_clock.TickCount();
+  switch (r.keyCode) {
+    case vk::kGestureStarted:
+      if (!m_started) {
+        m_started = true;
+        m_firstMs = now;
+      }
+      return;
+    case vk::kGestureEnded:
+    case vk::kNoCharacter:
+      return;
+    case vk::kReturn:
+      NextPhrase();
+      return;
+    default:
+      break;
+  }
+  if (!m_started) {
+    // Practice opened in the middle of a gesture: timed from its character.
+    m_started = true;
+    m_firstMs = now;
+  }
+  const std::size_t before = m_text.Text().size();
+  m_text.Send(r);
+  if (r.keyCode == vk::kBackspace) ++m_backspaces;
+  if (r.keyCode == vk::kShift) return;
+  // A key that types nothing here (23 and 231) is no character either.
+  if (m_text.Text().size() != before || r.keyCode == vk::kBackspace) m_lastMs = now;
+  if (onChange) onChange();
+}
+
+void PracticeSession::NextPhrase() {
+  const bool ended = !m_text.Text().empty();
+  if (ended) {
+    PhraseResult r;
+    r.presented = Phrase();
+    r.transcribed = m_text.Text();
+    r.seconds = m_started ? static_cast<double>(m_lastMs - m_firstMs) / 1000.0 : 0;
+    r.backspaces = m_backspaces;
+    m_results.push_back(std::move(r));
+  }
+  ++m_index;
+  StartPhrase();
+  if (onChange) onChange();
+  if (ended && onPhraseDone) onPhraseDone(m_results.back());
+}
+
+void PracticeSession::StartPhrase() {
+  m_text = TextSink();
+  m_started = false;
+  m_firstMs = m_lastMs = 0;
+  m_backspaces = 0;
+}
+
+}  // namespace tavrel

@@ -1,0 +1,25 @@
+// The gesture chart in a window of its own, beside the square. Like the
+// main window it never takes the keyboard, so it can stay open while the
+// user writes.
+#pragma once
+
+#include <QWidget>
+
+class QScrollArea;
+
+namespace tavrel {
+
+class CChartWindow : public QWidget {
+ public:
+  static constexpr const char* kCaption = "Tavrel - Gesture Chart";
+  explicit CChartWindow(QWidget* owner);
+  // Shows it beside `owner` the first time, and raises it later.
+  void ShowBeside(const QWidget& owner);
+  QScrollArea* ScrollArea() const { return m_scroll; }
+
+ private:
+  QScrollArea* m_scroll;
+  bool m_placed = false;
+};
+
+}  // namespace tavrel
