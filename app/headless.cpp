@@ -67,7 +67,13 @@ class HeadlessPractice {
       Save();
       Prompt();
     };
+  }
+  // Writes the empty session, so that a file that cannot be written is
+  // found before the user writes anything; false then.
+  bool Start() {
+    if (!Save()) return false;
     Prompt();
+    return true;
   }
   // False when the session could not be saved.
   bool Finish() {
@@ -136,6 +142,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   std::unique_ptr<HeadlessPractice> practice;
   if (!o.practicePath.empty()) {
     practice = std::make_unique<HeadlessPractice>(o, clock, err);
+    if (!practice->Start()) return 1;
     router.TakeKeys(&practice->session);
   }
 

@@ -1,5 +1,6 @@
 #include "learning/chart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -9,10 +10,10 @@ namespace tavrel {
 namespace {
 
 constexpr double kMargin = 16;
-constexpr double kHeader = 104;
+constexpr double kHeader = 144;
 constexpr double kCellWidth = 186;
 constexpr double kCellHeight = 170;
-constexpr int kColumns = 5;
+constexpr int kCells = 48;  // 43 characters and 5 gestures outside the table
 constexpr double kMainSide = 64;
 constexpr double kThumbSide = 22;
 constexpr double kThumbStep = 28;
@@ -91,10 +92,13 @@ void DrawPath(ChartPainter& p, const ChartGroup& group, const std::vector<std::i
   p.EndGroup();
 }
 
-ChartPoint CellOrigin(int index) {
-  return {kMargin + (index % kColumns) * kCellWidth,
-          kMargin + kHeader + (index / kColumns) * kCellHeight};
-}
+struct Layout {
+  int columns;
+  ChartPoint CellOrigin(int index) const {
+    return {kMargin + (index % columns) * kCellWidth,
+            kMargin + kHeader + (index / columns) * kCellHeight};
+  }
+};
 
 SquareBox MainBox(ChartPoint cell) { return {cell.x + 22, cell.y + 40, kMainSide}; }
 
@@ -132,17 +136,29 @@ std::string CornerNames(SequenceCode code) {
   return names;
 }
 
-void DrawChart(ChartPainter& p) {
+ChartSize ChartSizeFor(int columns) {
+  columns = std::max(1, columns);
+  const int rows = (kCells + columns - 1) / columns;
+  return {static_cast<int>(2 * kMargin + columns * kCellWidth),
+          static_cast<int>(2 * kMargin + kHeader + rows * kCellHeight)};
+}
+
+int ChartColumnsFor(int width) {
+  return std::max(1, static_cast<int>((width - 2 * kMargin) / kCellWidth));
+}
+
+void DrawChart(ChartPainter& p, int columns) {
+  const Layout layout{std::max(1, columns)};
   p.Text({kMargin, 40}, "How to write each character", 22, true, kInk);
+  // Short lines, so that the narrowest layout holds them too.
   const char* legend[] = {
-      "Start at rest in the centre (o), move through the corners in the order of the numbers to "
-      "the arrow, then come back to the centre and rest there.",
-      "TL top left, TR top right, BR bottom right, BL bottom left. In grey: the other ways of "
-      "writing the same character.",
-      "Capitals: end a letter with one more visit to TL. A quick flick into a side, with no "
-      "corner, gives a space or a backspace.",
+      "Start at rest in the centre (o).",
+      "Move through the corners in the order of the numbers,",
+      "to the arrow; then back to the centre, and rest there.",
+      "TL top left, TR top right, BR bottom right, BL bottom left.",
+      "In grey: other ways to write the same character.",
   };
-  for (int i = 0; i < 3; ++i) p.Text({kMargin, 64 + 18.0 * i}, legend[i], 12, false, kInk);
+  for (int i = 0; i < 5; ++i) p.Text({kMargin, 66 + 18.0 * i}, legend[i], 12, false, kInk);
 
   // The values in the order a person looks for them, each with its keys in
   // the table's order, shortest first.
@@ -160,7 +176,7 @@ void DrawChart(ChartPainter& p) {
   for (std::uint8_t value : values) {
     const std::vector<SequenceCode>& codes = ways[value];
     if (codes.empty()) continue;
-    const ChartPoint cell = CellOrigin(index++);
+    const ChartPoint cell = layout.CellOrigin(index++);
     const std::string label = ChartLabel(value);
     const bool bare = value == 23 || value == 231;
     CellText(p, cell, label, CornerNames(codes.front()), bare ? "types no character" : "");
@@ -178,7 +194,7 @@ void DrawChart(ChartPainter& p) {
 
   // The gestures outside the table, once each.
   {
-    const ChartPoint cell = CellOrigin(index++);
+    const ChartPoint cell = layout.CellOrigin(index++);
     const SequenceCode a = ways['a'].front();
     const SequenceCode capitalA = a * 16 + TL;
     CellText(p, cell, "capitals", CornerNames(capitalA) + " gives A", "any letter, then TL");
@@ -186,24 +202,24 @@ void DrawChart(ChartPainter& p) {
              false);
   }
   {
-    const ChartPoint cell = CellOrigin(index++);
+    const ChartPoint cell = layout.CellOrigin(index++);
     CellText(p, cell, "space, quick", "flick right, no corner", "then back to the centre");
     DrawPath(p, {ChartGroup::Kind::QuickSpace, "space", 0}, {}, MainBox(cell), false, 1);
   }
   {
-    const ChartPoint cell = CellOrigin(index++);
+    const ChartPoint cell = layout.CellOrigin(index++);
     CellText(p, cell, "backspace, quick", "flick left, no corner", "then back to the centre");
     DrawPath(p, {ChartGroup::Kind::QuickBackspace, "backspace", 0}, {}, MainBox(cell), false, -1);
   }
   {
-    const ChartPoint cell = CellOrigin(index++);
+    const ChartPoint cell = layout.CellOrigin(index++);
     const SequenceCode command = CEntryController::kMouseModeStroke;
     CellText(p, cell, "mouse mode", CornerNames(command), "the stick moves the pointer");
     DrawPath(p, {ChartGroup::Kind::Command, "mouse mode", command}, CornersOf(command),
              MainBox(cell), false);
   }
   {
-    const ChartPoint cell = CellOrigin(index++);
+    const ChartPoint cell = layout.CellOrigin(index++);
     CellText(p, cell, "typing again", "click on the square", "with the switch, in mouse mode");
     const SquareBox box = MainBox(cell);
     p.Box({box.x, box.y}, box.side, box.side, {kFrame, 1});

@@ -46,14 +46,21 @@ class ChartPainter {
                     Rgb colour) = 0;
 };
 
-inline constexpr int kChartWidth = 962;
-inline constexpr int kChartHeight = 1824;
+// The printed page: five columns of cells.
+inline constexpr int kChartColumns = 5;
+struct ChartSize {
+  int width, height;
+};
+// The size of the chart laid out in `columns` columns (from 1).
+ChartSize ChartSizeFor(int columns);
+// The most columns, at least one, that fit in `width` pixels.
+int ChartColumnsFor(int width);
 
 // A character's name on the chart: the letter or digit itself, or a word.
 std::string ChartLabel(std::uint8_t value);
 // "BL TL BR".
 std::string CornerNames(SequenceCode code);
 
-void DrawChart(ChartPainter& painter);
+void DrawChart(ChartPainter& painter, int columns = kChartColumns);
 
 }  // namespace tavrel

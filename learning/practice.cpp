@@ -52,6 +52,10 @@ SessionSummary Summarise(const std::vector<PhraseResult>& results) {
 
 namespace {
 
+constexpr std::string_view kCsvHeader =
+    "session,phrase,presented,transcribed,seconds,characters,wpm,msd,uncorrected_error_rate,"
+    "corrected_errors";
+
 // Whatever the process's locale: a point, never a comma.
 std::string Fixed(double v, int decimals) {
   char buffer[64];
@@ -91,9 +95,7 @@ std::string DescribeSummary(const SessionSummary& s) {
 }
 
 std::string SessionCsv(const std::vector<PhraseResult>& results, const std::string& sessionStart) {
-  std::string csv =
-      "session,phrase,presented,transcribed,seconds,characters,wpm,msd,"
-      "uncorrected_error_rate,corrected_errors\r\n";
+  std::string csv = std::string(kCsvHeader) + "\r\n";
   std::size_t number = 0;
   for (const PhraseResult& r : results) {
     csv += CsvField(sessionStart) + "," + std::to_string(++number) + "," + CsvField(r.presented) +
@@ -103,6 +105,92 @@ std::string SessionCsv(const std::vector<PhraseResult>& results, const std::stri
            std::to_string(r.backspaces) + "\r\n";
   }
   return csv;
+}
+
+namespace {
+
+// One CSV record's fields; false for an unclosed quote or text after one.
+bool CsvFields(std::string_view line, std::vector<std::string>& fields) {
+  fields.assign(1, "");
+  bool quoted = false, closed = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted) {
+      if (c != '"') {
+        fields.back() += c;
+      } else if (i + 1 < line.size() && line[i + 1] == '"') {
+        fields.back() += '"';
+        ++i;
+      } else {
+        quoted = false;
+        closed = true;
+      }
+    } else if (c == ',') {
+      fields.emplace_back();
+      closed = false;
+    } else if (c == '"' && fields.back().empty() && !closed) {
+      quoted = true;
+    } else if (closed) {
+      return false;
+    } else {
+      fields.back() += c;
+    }
+  }
+  return !quoted;
+}
+
+bool Number(const std::string& s, double& out) {
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size() && out >= 0 && out <= 1e9;
+}
+
+bool Count(const std::string& s, std::size_t& out) {
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size() && !s.empty();
+}
+
+}  // namespace
+
+bool ParseSessionCsv(std::string_view text, std::vector<SavedSession>& out, std::string& error) {
+  std::vector<SavedSession> sessions;
+  std::size_t lineNumber = 0;
+  std::vector<std::string> f;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string at = std::to_string(lineNumber) + ": ";
+    if (lineNumber == 1) {
+      if (line != kCsvHeader) {
+        error = at + "not a practice summary: the first line is not its header";
+        return false;
+      }
+      continue;
+    }
+    if (line.empty()) continue;
+    if (!CsvFields(line, f) || f.size() != 10) {
+      error = at + "a row has ten fields, separated by commas";
+      return false;
+    }
+    PhraseResult r;
+    r.presented = f[2];
+    r.transcribed = f[3];
+    std::size_t unused = 0;
+    if (!Number(f[4], r.seconds) || !Count(f[9], r.backspaces) || !Count(f[1], unused)) {
+      error = at + "the phrase number, the seconds or the corrected errors are not numbers";
+      return false;
+    }
+    if (sessions.empty() || sessions.back().start != f[0]) sessions.push_back({f[0], {}});
+    sessions.back().results.push_back(std::move(r));
+  }
+  if (lineNumber == 0) {
+    error = "1: the file is empty";
+    return false;
+  }
+  out = std::move(sessions);
+  return true;
 }
 
 std::vector<std::string> ParsePhrases(std::string_view text) {

@@ -51,6 +51,16 @@ std::string DescribeSummary(const SessionSummary& summary);
 // One row per phrase, with a header; numbers in the C locale's form.
 std::string SessionCsv(const std::vector<PhraseResult>& results, const std::string& sessionStart);
 
+// One session read back from CSV.
+struct SavedSession {
+  std::string start;
+  std::vector<PhraseResult> results;
+};
+// Reads what SessionCsv writes (rows whose session field changes start a
+// new session). False, with "LINE: what is wrong" in `error`, for anything
+// else; `out` is then left alone.
+bool ParseSessionCsv(std::string_view text, std::vector<SavedSession>& out, std::string& error);
+
 // The standard phrase set, built into the program.
 const std::vector<std::string>& StandardPhrases();
 // The phrases of a text, one a line; blank lines and trailing blanks dropped.

@@ -108,7 +108,8 @@ void SvgPainter::Text(ChartPoint b, const std::string& text, double size, bool b
 std::string SvgPainter::Finish() { return m_out + "</svg>\n"; }
 
 std::string ChartSvg() {
-  SvgPainter svg(kChartWidth, kChartHeight);
+  const ChartSize page = ChartSizeFor(kChartColumns);
+  SvgPainter svg(page.width, page.height);
   DrawChart(svg);
   return svg.Finish();
 }

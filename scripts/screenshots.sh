@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Remakes the README's screenshots of the window from the demo trace, on a
 # private X server with openbox: at start (the wait box), during a stroke,
-# while a square is traced, with the Dwell menu open, and in mouse mode. Needs a build
-# (make build).
+# while a square is traced, with the Dwell menu open, in mouse mode, and
+# beside them the gesture chart and practice. Needs a build (make build).
 #   scripts/screenshots.sh [OUTPUT_FOLDER]     (default: docs/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +11,7 @@ if [ -z "${TAVREL_SCREENSHOTS_INNER:-}" ]; then
   for tool in xdotool import convert xwininfo; do
     command -v "$tool" >/dev/null || { echo "screenshots: $tool is missing: run scripts/install-deps.sh" >&2; exit 1; }
   done
+  [ -x build/tools/tavrel-tracegen ] || { echo "screenshots: no build/tools/tavrel-tracegen: run make build first" >&2; exit 1; }
   [ -x build/app/tavrel ] || { echo "screenshots: no build/app/tavrel: run make build first" >&2; exit 1; }
   mkdir -p "$out"
   TAVREL_SCREENSHOTS_INNER=1 exec ./scripts/with-xvfb.sh --openbox "$0" "$out"
@@ -59,5 +60,26 @@ xdotool key Right m
 sleep 0.5
 xdotool mousemove $((x + 165)) $((y + 420))
 shoot mouse-mode
+# The gesture chart beside the square: Help (left of File), then its access key.
+xdotool mousemove $((x + 15)) $((y + 8)) click 1
+sleep 0.3
+xdotool key Left g
+sleep 1
+import -window root "$out/chart-window.png"
+echo "screenshots: $out/chart-window.png"
+kill $tavrel
+wait $tavrel || true
+
+# Practice: the first phrase written, the second begun.
+tmp=$(mktemp -d)
+trap 'kill $tavrel 2>/dev/null || true; rm -rf "$tmp"' EXIT
+printf 'this mission statement is baloney\nfine but' >"$tmp/text"
+./build/tools/tavrel-tracegen --file "$tmp/text" >"$tmp/practice.trace"
+./build/app/tavrel --source "replay:$tmp/practice.trace" --output none \
+  --practice "$tmp/practice.csv" --phrase-seed 7 &
+tavrel=$!
+sleep 47
+import -window root -crop 1280x560+0+230 +repage "$out/practice.png"
+echo "screenshots: $out/practice.png"
 kill $tavrel
 wait $tavrel || true

@@ -1,20 +1,78 @@
 // tavrel-tracegen: writes a trace file that types a text, for the headless
 // program's --source replay:FILE.
+#include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "learning/practice.h"
 #include "tools/trace_generator.h"
+
+namespace {
+
+bool Whole(const char* s, unsigned long long lo, unsigned long long hi, unsigned long long& out) {
+  const std::string_view v = s;
+  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+  return ec == std::errc() && end == v.data() + v.size() && out >= lo && out <= hi;
+}
+
+// A practice session as a learner writes it: the first `count` phrases of
+// the order `seed` gives, each ended by a line feed; every `slipEvery`-th
+// phrase with a wrong letter put right by a backspace, every
+// `errorEvery`-th with one letter left wrong.
+std::string PracticeText(std::uint64_t seed, std::size_t count, std::size_t slipEvery,
+                         std::size_t errorEvery) {
+  const std::vector<std::string> phrases =
+      tavrel::ShuffledPhrases(tavrel::StandardPhrases(), seed);
+  std::string text;
+  for (std::size_t i = 0; i < count && i < phrases.size(); ++i) {
+    std::string p = phrases[i];
+    const auto other = [](char c) { return c == 'q' ? 'w' : 'q'; };
+    if (errorEvery && (i + 1) % errorEvery == 0 && p.size() > 1) p[1] = other(p[1]);
+    if (slipEvery && (i + 1) % slipEvery == 0 && p.size() > 3) {
+      p.insert(3, std::string(1, other(p[3])) + "\b");
+    }
+    text += p + "\n";
+  }
+  return text;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   tavrel::TraceStyle style;
   std::string text;
   bool haveText = false;
+  unsigned long long practiceSeed = 0, practiceCount = 0, slipEvery = 0, errorEvery = 0;
+  const auto number = [&](int& i, const char* name, unsigned long long lo, unsigned long long hi,
+                          unsigned long long& out) {
+    if (i + 1 >= argc || !Whole(argv[i + 1], lo, hi, out)) {
+      std::cerr << "tavrel-tracegen: " << name << " takes a whole number from " << lo << " to "
+                << hi << "\n";
+      return false;
+    }
+    ++i;
+    return true;
+  };
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
-    if (a == "--switch") {
+    unsigned long long n = 0;
+    if (a == "--corner-ms" || a == "--rest-ms") {
+      if (!number(i, argv[i], 1, 60000, n)) return 2;
+      (a == "--corner-ms" ? style.cornerHoldMs : style.restHoldMs) = static_cast<std::uint32_t>(n);
+    } else if (a == "--practice") {
+      if (!number(i, "--practice", 0, 2147483647, practiceSeed)) return 2;
+      if (!number(i, "--practice's count", 1, 500, practiceCount)) return 2;
+      text = PracticeText(practiceSeed, practiceCount, slipEvery, errorEvery);
+      haveText = true;
+    } else if (a == "--slip-every" || a == "--error-every") {
+      if (!number(i, argv[i], 0, 500, a == "--slip-every" ? slipEvery : errorEvery)) return 2;
+      if (practiceCount) text = PracticeText(practiceSeed, practiceCount, slipEvery, errorEvery);
+    } else if (a == "--switch") {
       style.switchEnds = true;
     } else if (a == "--corner-space") {
       style.quickSpace = false;
@@ -29,11 +87,20 @@ int main(int argc, char** argv) {
       text = all.str();
       haveText = true;
     } else if (a == "--help") {
-      std::cout << "Usage: tavrel-tracegen [--switch] [--corner-space] (TEXT | --file FILE)\n"
+      std::cout << "Usage: tavrel-tracegen [OPTION]... (TEXT | --file FILE | --practice SEED COUNT)\n"
                    "Writes to standard output a trace that types TEXT: each gesture ends with a\n"
                    "rest in the centre box (or, with --switch, a press and release of the switch,\n"
                    "for --dwell 0); spaces are quick flicks into the right band unless\n"
-                   "--corner-space writes them through their corners.\n";
+                   "--corner-space writes them through their corners.\n"
+                   "  --corner-ms MS       how long each corner is held (default 150)\n"
+                   "  --rest-ms MS         how long each rest ends a gesture (default 450)\n"
+                   "  --practice SEED COUNT  a practice session instead of TEXT: the first COUNT\n"
+                   "                       phrases in the order tavrel --phrase-seed SEED shows\n"
+                   "                       them, each followed by a line feed\n"
+                   "  --slip-every N       with --practice: every Nth phrase has a wrong letter\n"
+                   "                       put right with a backspace\n"
+                   "  --error-every N      with --practice: every Nth phrase has a wrong letter\n"
+                   "                       left in\n";
       return 0;
     } else if (!a.starts_with("--") && !haveText) {
       text = std::string(a);

@@ -1,6 +1,7 @@
 #include "ui/chart_window.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -12,13 +13,21 @@
 namespace tavrel {
 namespace {
 
+// The chart in as many columns as the window is wide enough for.
 class ChartView : public QWidget {
  public:
   explicit ChartView(QWidget* parent) : QWidget(parent) {
-    setFixedSize(kChartWidth, kChartHeight);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    SetColumns(kChartColumns);
   }
+  void SetColumns(int columns) {
+    m_columns = columns;
+    const ChartSize size = ChartSizeFor(columns);
+    setFixedSize(size.width, size.height);
+    update();
+  }
+  int Columns() const { return m_columns; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -26,8 +35,11 @@ class ChartView : public QWidget {
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     QtChartPainter chart(painter);
-    DrawChart(chart);
+    DrawChart(chart, m_columns);
   }
+
+ private:
+  int m_columns = kChartColumns;
 };
 
 }  // namespace
@@ -46,19 +58,32 @@ CChartWindow::CChartWindow(QWidget* owner)
   m_scroll->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
   m_scroll->setWidget(new ChartView(m_scroll));
   m_scroll->setFrameShape(QFrame::NoFrame);
+  m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_scroll);
-  resize(kChartWidth + m_scroll->verticalScrollBar()->sizeHint().width(), 640);
+  resize(ChartSizeFor(kChartColumns).width + ScrollBarWidth(), 640);
 }
+
+int CChartWindow::ScrollBarWidth() const { return m_scroll->verticalScrollBar()->sizeHint().width(); }
+
+int CChartWindow::Columns() const { return static_cast<ChartView*>(m_scroll->widget())->Columns(); }
 
 void CChartWindow::ShowBeside(const QWidget& owner) {
   if (!m_placed) {
     m_placed = true;
-    PlaceBeside(*this, owner);
+    // Two columns at least: beside the square where there is room for them.
+    PlaceBeside(*this, owner, ChartSizeFor(2).width + ScrollBarWidth());
   }
   show();
   raise();
+}
+
+void CChartWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  auto* view = static_cast<ChartView*>(m_scroll->widget());
+  const int columns = std::min(kChartColumns, ChartColumnsFor(width() - ScrollBarWidth()));
+  if (columns != view->Columns()) view->SetColumns(columns);
 }
 
 }  // namespace tavrel

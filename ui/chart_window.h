@@ -16,8 +16,14 @@ class CChartWindow : public QWidget {
   // Shows it beside `owner` the first time, and raises it later.
   void ShowBeside(const QWidget& owner);
   QScrollArea* ScrollArea() const { return m_scroll; }
+  // The chart is laid out again in as many columns as fit the width.
+  int Columns() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  int ScrollBarWidth() const;
   QScrollArea* m_scroll;
   bool m_placed = false;
 };

@@ -30,21 +30,31 @@ void CentreOver(QWidget& box, const QWidget& owner) {
   box.setGeometry(client);
 }
 
-void PlaceBeside(QWidget& window, const QWidget& owner) {
+void PlaceBeside(QWidget& window, const QWidget& owner, int minWidth) {
   const QRect frame = owner.frameGeometry();
+  // The manager puts a frame like the owner's round the new window too.
+  const int side = std::max(0, (frame.width() - owner.width()) / 2);
+  const int top = std::max(0, owner.geometry().top() - frame.top());
   QRect client(QPoint(0, 0), window.size());
-  // Room for the manager's frame round the new window too.
-  const int border = std::max(0, frame.width() - owner.width());
-  client.moveTop(owner.geometry().top());
-  client.moveLeft(frame.right() + 1 + border);
+  client.moveTopLeft({frame.right() + 1 + side, owner.geometry().top()});
   if (const QScreen* screen = owner.screen()) {
     const QRect work = screen->availableGeometry();
-    client.setHeight(std::min(client.height(), work.height() - (frame.height() - owner.height())));
-    if (client.right() > work.right()) {
-      const int left = frame.left() - border - client.width();
-      client.moveLeft(left >= work.left() ? left : std::max(work.left(), work.right() - client.width()));
+    client.setHeight(std::min(client.height(), work.height() - top - side));
+    const int rightRoom = work.right() - frame.right() - 2 * side;
+    const int leftRoom = frame.left() - work.left() - 2 * side;
+    if (client.width() > rightRoom) {
+      if (client.width() <= leftRoom) {
+        client.moveLeft(frame.left() - side - client.width());
+      } else if (std::max(rightRoom, leftRoom) >= minWidth) {
+        const bool right = rightRoom >= leftRoom;
+        client.setWidth(right ? rightRoom : leftRoom);
+        client.moveLeft(right ? frame.right() + 1 + side : frame.left() - side - client.width());
+      } else {
+        client.moveLeft(std::max(work.left(), work.right() - client.width()));
+      }
     }
-    client.moveTop(std::clamp(client.top(), work.top(), std::max(work.top(), work.bottom() - client.height())));
+    client.moveTop(std::clamp(client.top(), work.top() + top,
+                              std::max(work.top() + top, work.bottom() - side - client.height())));
   }
   window.setGeometry(client);
 }

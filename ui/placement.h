@@ -13,9 +13,9 @@ void CentreOnScreen(QWidget& window);
 // area of the owner's screen.
 void CentreOver(QWidget& box, const QWidget& owner);
 
-// Puts a window beside its owner, to the right when it fits on the owner's
-// screen, else to the left, never over it where there is room, and no
-// larger than the work area.
-void PlaceBeside(QWidget& window, const QWidget& owner);
+// Puts a window beside its owner: to the right, else to the left, made
+// narrower (down to `minWidth`) where that lets it fit there; over the owner
+// only when neither side has room for that. Never larger than the work area.
+void PlaceBeside(QWidget& window, const QWidget& owner, int minWidth);
 
 }  // namespace tavrel

@@ -102,7 +102,9 @@ CPracticeWindow::~CPracticeWindow() { GiveKeysBack(); }
 void CPracticeWindow::ShowBeside(const QWidget& owner) {
   if (!m_placed) {
     m_placed = true;
-    PlaceBeside(*this, owner);
+    PlaceBeside(*this, owner, 400);
+    // A file that cannot be written is found before anything is written.
+    if (!m_setup.savePath.empty()) SaveTo(m_setup.savePath);
   }
   m_router.TakeKeys(&m_session);
   show();

@@ -58,7 +58,8 @@ void QtChartPainter::Text(ChartPoint b, const std::string& text, double size, bo
 }
 
 QImage ChartImage() {
-  QImage image(kChartWidth, kChartHeight, QImage::Format_RGB32);
+  const ChartSize page = ChartSizeFor(kChartColumns);
+  QImage image(page.width, page.height, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);

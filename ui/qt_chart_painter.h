@@ -24,7 +24,7 @@ class QtChartPainter : public ChartPainter {
   QPainter& m_p;
 };
 
-// The whole chart, kChartWidth by kChartHeight, on white.
+// The printed page: the whole chart in its five columns, on white.
 QImage ChartImage();
 // Writes the chart as a PNG, so that a failed write leaves an old file
 // whole. False, with the reason in `error`.

@@ -29,29 +29,6 @@ namespace {
 
 using namespace tavrel::testing;  // NOLINT: the fixture and its helpers
 
-// Runs `script` from inside the loop of the next modal box of type T, once
-// it is up. It looks without blocking, so no loop is held open meanwhile.
-template <typename T>
-void WhenModal(std::function<void(T*)> script, int triesLeft = 400) {
-  QTimer::singleShot(10, [script, triesLeft] {
-    T* box = dynamic_cast<T*>(QApplication::activeModalWidget());
-    if (box && box->isVisible()) {
-      script(box);
-    } else if (triesLeft > 0) {
-      WhenModal<T>(script, triesLeft - 1);
-    } else {
-      ADD_FAILURE() << "no " << typeid(T).name() << " came up";
-    }
-  });
-}
-
-QPushButton* ButtonOf(QDialog* box, const QString& text) {
-  for (QPushButton* b : box->findChildren<QPushButton*>()) {
-    if (b->text().remove('&') == text) return b;
-  }
-  return nullptr;
-}
-
 class Menus : public Window {
  protected:
   QMenu* Popup(int index) { return dlg->MenuBar()->actions().at(index)->menu(); }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialog>
+#include <QPushButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -17,11 +19,13 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 
 #include "control/entry_controller.h"
 #include "joystick/clock.h"
 #include "joystick/joystick.h"
 #include "output/event_output.h"
+#include "output/key_router.h"
 #include "output/sinks/text/text_sink.h"
 #include "tests/fakes/scripted_driver.h"
 #include "ui/entry_dlg.h"
@@ -59,6 +63,29 @@ inline void Settle(int ms = 60) { WaitFor([] { return false; }, ms); }
 inline bool IsRed(QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
 inline bool IsYellow(QColor c) { return c == QColor(255, 255, 0); }
 
+// Runs `script` from inside the loop of the next modal box of type T, once
+// it is up. It looks without blocking, so no loop is held open meanwhile.
+template <typename T>
+void WhenModal(std::function<void(T*)> script, int triesLeft = 400) {
+  QTimer::singleShot(10, [script, triesLeft] {
+    T* box = dynamic_cast<T*>(QApplication::activeModalWidget());
+    if (box && box->isVisible()) {
+      script(box);
+    } else if (triesLeft > 0) {
+      WhenModal<T>(script, triesLeft - 1);
+    } else {
+      ADD_FAILURE() << "no " << typeid(T).name() << " came up";
+    }
+  });
+}
+
+inline QPushButton* ButtonOf(QDialog* box, const QString& text) {
+  for (QPushButton* b : box->findChildren<QPushButton*>()) {
+    if (b->text().remove('&') == text) return b;
+  }
+  return nullptr;
+}
+
 // Records the rectangles the square's paint events cover.
 class PaintSpy : public QObject {
  public:
@@ -83,6 +110,8 @@ class Window : public ::testing::Test {
     parts.clock = &clock;
     parts.output = &output;
     parts.squarePath = squarePath;
+    parts.router = &router;
+    parts.practice = practice;
     dlg = std::make_unique<CEntryDlg>(parts);
     dlg->OnInitDialog();
     dlg->show();
@@ -127,7 +156,9 @@ class Window : public ::testing::Test {
   ScriptedDriver driver;
   SteadyClock clock;
   TextSink sink;
-  CEventOutput output{sink};
+  KeyRouter router{sink};
+  CEventOutput output{router};
+  PracticeSetup practice;
   std::unique_ptr<CEntryDlg> dlg;
 };
 

@@ -11,6 +11,7 @@
 #include <X11/keysym.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -209,6 +210,47 @@ TEST_F(WindowProgram, TypesIntoTheFocusedApplicationAndClicksOnOurWindowLeaveThe
 
   desktop.Close(w);
   EXPECT_EQ(tavrel.Wait(10000), 0) << tavrel.Err();
+  ExpectNoSanitizerReport(tavrel);
+}
+
+// Practice from the command line, on a replayed session: what is written
+// goes to the practice window, never to the application that holds the
+// keyboard, until practice is closed.
+TEST_F(WindowProgram, PracticeTakesTheReplayedSessionAndGivesTheKeysBackWhenClosed) {
+  Receiver receiver(true);
+  ASSERT_EQ(receiver.Line(), "ready");
+  const Window focused = desktop.Focus();
+  TraceWriter trace(TraceStyle{});
+  std::string error;
+  // The first phrase that --phrase-seed 38 shows.
+  ASSERT_TRUE(trace.Type("fish are jumping\n", error)) << error;
+  trace.Hold(2.96, 2.79, 8000);  // time to close practice
+  ASSERT_TRUE(trace.Type("ok", error)) << error;
+  const std::string csv = (temp.path / "session.csv").string();
+  Process tavrel(Tavrel({"--source", "replay:" + Write("practice.trace", trace.Finish()),
+                         "--output", "xtest", "--practice", csv, "--phrase-seed", "38"}));
+  const Window practice = desktop.Find("Tavrel - Practice");
+  ASSERT_NE(practice, 0u) << tavrel.Err();
+  EXPECT_EQ(desktop.Focus(), focused);
+
+  std::string saved;
+  for (int waited = 0; waited < 40000 && std::count(saved.begin(), saved.end(), '\n') < 2;
+       waited += 200) {
+    usleep(200 * 1000);
+    saved = testing::TestDir::Read(csv);
+  }
+  ASSERT_EQ(std::count(saved.begin(), saved.end(), '\n'), 2) << saved << tavrel.Err();
+  EXPECT_NE(saved.find(",1,fish are jumping,fish are jumping,"), std::string::npos) << saved;
+  std::string others;
+  EXPECT_EQ(receiver.Typed(1, 500, &others), "") << "practice took the keys";
+
+  // Saved already, so closing asks nothing; then the keys go out again.
+  desktop.Close(practice);
+  EXPECT_EQ(receiver.Typed(2, 15000, &others), "ok");
+  EXPECT_EQ(desktop.Focus(), focused);
+  desktop.Close(desktop.Find("Tavrel"));
+  EXPECT_EQ(tavrel.Wait(10000), 0) << tavrel.Err();
+  EXPECT_EQ(desktop.HeldDown(), "");
   ExpectNoSanitizerReport(tavrel);
 }
 
