@@ -49,7 +49,7 @@ bench: deps build
 	./bench/window_bench.sh 60
 	QT_NO_GLIB=1 ./bench/window_bench.sh 60
 	./scripts/with-xvfb.sh ./build/bench/window_memory 60
-	./build/bench/typing_speed ../shared/data/phrases2.txt
+	./build/bench/typing_speed
 
 clean:
 	rm -rf build build-sanitize

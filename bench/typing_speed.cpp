@@ -4,9 +4,9 @@
 // switch), at each dwell preset and at Switch. Words per minute as the field
 // counts them, (characters - 1) / seconds x 60 / 5, timed from the start of
 // the first gesture to the last character; the error rate as the minimum
-// string distance to the phrase over the longer length; corners per
-// character.
-//   typing_speed [PHRASES_FILE]     (default ../shared/data/phrases2.txt)
+// string distance to the phrase over the longer length (measured as practice
+// measures a person); corners per character.
+//   typing_speed [PHRASES_FILE]     (default: the standard set, built in)
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -19,8 +19,8 @@
 #include "joystick/drivers/replay/replay_driver.h"
 #include "joystick/joystick.h"
 #include "joystick/loop_timer_host.h"
+#include "learning/practice.h"
 #include "output/event_output.h"
-#include "output/sinks/text/text_sink.h"
 #include "recognition/view.h"
 #include "tools/trace_generator.h"
 
@@ -40,37 +40,6 @@ struct NoPrompts : Prompts {
   void ShowError(const std::string&) override {}
 };
 
-// The text, and when the first gesture began and the last character came.
-struct TimedSink : InputSink {
-  explicit TimedSink(Clock& c) : clock(c) {}
-  void Send(const InputRecord& r) override {
-    text.Send(r);
-    if (r.type != InputRecord::Type::Keyboard || r.keyUp) return;
-    if (r.keyCode == vk::kGestureStarted && first == 0) first = clock.TickCount();
-    const bool marker = r.keyCode == vk::kGestureStarted || r.keyCode == vk::kGestureEnded ||
-                        r.keyCode == vk::kNoCharacter || r.keyCode == vk::kShift;
-    if (!marker) last = clock.TickCount();
-  }
-  Clock& clock;
-  TextSink text;
-  std::uint32_t first = 0, last = 0;
-};
-
-std::size_t Distance(const std::string& a, const std::string& b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t up = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = up;
-    }
-  }
-  return row[b.size()];
-}
-
 struct Result {
   double wpm = 0;
   std::size_t errors = 0, length = 0, corners = 0, characters = 0;
@@ -83,7 +52,8 @@ bool TypePhrase(const std::string& phrase, std::int32_t dwellMs, Result& total) 
   // there past the dwell time.
   style.restHoldMs = static_cast<std::uint32_t>(dwellMs) + 90;
   std::string text, error;
-  if (!GenerateTrace(phrase, style, text, error)) {
+  // The line feed ends the phrase, as in practice.
+  if (!GenerateTrace(phrase + "\n", style, text, error)) {
     std::fprintf(stderr, "typing_speed: %s\n", error.c_str());
     return false;
   }
@@ -96,12 +66,13 @@ bool TypePhrase(const std::string& phrase, std::int32_t dwellMs, Result& total) 
     const bool cornerY = s.volts[1] < 2.0 || s.volts[1] > 4.0;
     total.corners += cornerX && cornerY ? 1 : 0;
   }
+  total.corners -= 2;  // the line feed's, which is no character of the phrase
   ManualClock clock(0);
   std::ostringstream reports;
   ReplayDriver driver(std::move(trace), clock, 0, reports);
   LoopTimerHost host(clock);
-  TimedSink sink(clock);
-  CEventOutput output(sink);
+  PracticeSession session({phrase}, clock);
+  CEventOutput output(session);
   NoView view;
   NoPrompts prompts;
   s_lastMovePoint = {0, 0};
@@ -113,11 +84,14 @@ bool TypePhrase(const std::string& phrase, std::int32_t dwellMs, Result& total) 
   joystick.Start(host);
   const std::uint32_t end = driver.LastTimeMs();
   host.Run([&] { return clock.TickCount() <= end; });
-  const std::string& typed = sink.text.Text();
-  const double seconds = (sink.last - sink.first) / 1000.0;
-  if (typed.size() > 1 && seconds > 0) total.wpm += (typed.size() - 1) / seconds * 60.0 / 5.0;
-  total.errors += Distance(phrase, typed);
-  total.length += std::max(phrase.size(), typed.size());
+  if (session.Results().size() != 1) {
+    std::fprintf(stderr, "typing_speed: \"%s\" did not come out as one phrase\n", phrase.c_str());
+    return false;
+  }
+  const PhraseResult& r = session.Results()[0];
+  total.wpm += r.WordsPerMinute();
+  total.errors += r.Distance();
+  total.length += std::max(phrase.size(), r.transcribed.size());
   total.characters += phrase.size();
   return true;
 }
@@ -125,16 +99,17 @@ bool TypePhrase(const std::string& phrase, std::int32_t dwellMs, Result& total) 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string path = argc > 1 ? argv[1] : "../shared/data/phrases2.txt";
-  std::ifstream in(path);
-  if (!in) {
-    std::fprintf(stderr, "typing_speed: cannot read the phrase set %s\n", path.c_str());
-    return 1;
-  }
-  std::vector<std::string> phrases;
-  for (std::string line; std::getline(in, line);) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-    if (!line.empty()) phrases.push_back(line);
+  // The set built into the program, or one from a file.
+  std::vector<std::string> phrases = StandardPhrases();
+  if (argc > 1) {
+    std::ifstream in(argv[1], std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+      std::fprintf(stderr, "typing_speed: cannot read the phrase set %s\n", argv[1]);
+      return 1;
+    }
+    phrases = ParsePhrases(text.str());
   }
   std::printf("typing_speed: %zu phrases, a simulated expert (150 ms a corner)\n", phrases.size());
   const struct {
