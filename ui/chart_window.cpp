@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "ui/focus_keeper.h"
 #include "ui/icons.h"
 #include "ui/placement.h"
 #include "ui/qt_chart_painter.h"
@@ -45,14 +46,11 @@ class ChartView : public QWidget {
 }  // namespace
 
 CChartWindow::CChartWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                         Qt::WindowCloseButtonHint | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(owner, kNoFocusWindowFlags),
       m_scroll(new QScrollArea(this)) {
   setWindowTitle(kCaption);
   setWindowIcon(AppIcon());
-  setAttribute(Qt::WA_ShowWithoutActivating);
-  setFocusPolicy(Qt::NoFocus);
+  NeverTakeFocus(*this);
   m_scroll->setFocusPolicy(Qt::NoFocus);
   m_scroll->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
   m_scroll->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);

@@ -28,17 +28,14 @@ namespace tavrel {
 CEntryDlg* g_entryDlg = nullptr;
 
 CEntryDlg::CEntryDlg(const Parts& parts, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowDoesNotAcceptFocus),
+    : QDialog(parent, kNoFocusWindowFlags),
       m_parts(parts),
       m_menu(new QMenuBar(this)),
       m_prompts(this) {
   m_hIcon = AppIcon();
   m_joystick = std::make_unique<CJoystick>(*m_parts.driver, *m_parts.clock);
   setWindowTitle(kCaption);
-  setAttribute(Qt::WA_ShowWithoutActivating);
-  setFocusPolicy(Qt::NoFocus);
+  NeverTakeFocus(*this);
   g_entryDlg = this;
 }
 

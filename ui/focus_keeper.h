@@ -5,9 +5,21 @@
 // gives it back when the box has closed.
 #pragma once
 
+#include <QWidget>
 #include <cstdint>
 
 namespace tavrel {
+
+// A top-level window of ours that stays open while the user writes into
+// another application: a title bar with minimise and close, and never the
+// keyboard focus, also when shown or clicked.
+inline constexpr Qt::WindowFlags kNoFocusWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowDoesNotAcceptFocus;
+inline void NeverTakeFocus(QWidget& window) {
+  window.setAttribute(Qt::WA_ShowWithoutActivating);
+  window.setFocusPolicy(Qt::NoFocus);
+}
 
 class FocusKeeper {
  public:

@@ -10,6 +10,7 @@
 
 #include "control/atomic_file.h"
 #include "output/key_router.h"
+#include "ui/focus_keeper.h"
 #include "ui/icons.h"
 #include "ui/placement.h"
 
@@ -43,9 +44,7 @@ QPushButton* Button(const char* text, QWidget* parent) {
 
 CPracticeWindow::CPracticeWindow(QWidget* owner, KeyRouter& router, Clock& clock,
                                  const PracticeSetup& setup)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                         Qt::WindowCloseButtonHint | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(owner, kNoFocusWindowFlags),
       m_router(router),
       m_setup(setup),
       m_session(ShuffledPhrases(StandardPhrases(), setup.seed ? *setup.seed : NewSeed()), clock),
@@ -53,8 +52,7 @@ CPracticeWindow::CPracticeWindow(QWidget* owner, KeyRouter& router, Clock& clock
       m_prompts(this) {
   setWindowTitle(kCaption);
   setWindowIcon(AppIcon());
-  setAttribute(Qt::WA_ShowWithoutActivating);
-  setFocusPolicy(Qt::NoFocus);
+  NeverTakeFocus(*this);
 
   m_number = Label(this, 13);
   m_phrase = Label(this, 22, true);
