@@ -29,7 +29,7 @@ files=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\.||' | grep -v '/$')
 
 trap '"${as_root[@]}" dpkg -r tavrel >/dev/null 2>&1 || true' EXIT
 "${as_root[@]}" dpkg -i "$deb" >/dev/null || fail "dpkg -i $deb failed"
-for f in /usr/bin/tavrel /usr/share/applications/tavrel.desktop \
+for f in /usr/bin/tavrel /usr/bin/tavrel-plot /usr/share/applications/tavrel.desktop \
          /usr/share/icons/hicolor/scalable/apps/tavrel.svg /usr/share/tavrel/tavrel-autostart.desktop \
          /etc/udev/rules.d/60-tavrel-uinput.rules /etc/modules-load.d/tavrel-uinput.conf; do
   [ -f "$f" ] || fail "the package did not install $f"
@@ -40,6 +40,10 @@ version=$(/usr/bin/tavrel --version) || fail "the installed tavrel --version fai
 typed=$(/usr/bin/tavrel --headless --source replay:/usr/share/tavrel/demo.trace --output text) ||
   fail "the installed program could not replay its demo trace"
 [ "$typed" = "Hello from Rondel Tavrel." ] || fail "the installed program typed '$typed'"
+chart=$(mktemp --suffix=.png)
+env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/tavrel --chart "$chart" 2>/dev/null ||
+  fail "the installed program could not write the gesture chart"
+rm -f "$chart"
 
 "${as_root[@]}" dpkg -r tavrel >/dev/null || fail "dpkg -r tavrel failed"
 trap - EXIT
