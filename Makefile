@@ -1,6 +1,8 @@
 # `make test`: install what is missing, build, and run every test, then the
 # whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and last the Debian package: built, installed, run and removed again.
+# each fuzz target for FUZZ_SECONDS (20), and last the Debian package:
+# built, installed, run and removed again. `make fuzz SECONDS=N`: the fuzz
+# targets side by side for N seconds each (600).
 # `make install`: build, and install to /usr/local (AUTOSTART=1: also start
 # it at every login); `make package`: build the Debian package in build/.
 # `make run`: install, build, and run the program: the window when there is a
@@ -8,14 +10,18 @@
 # without a window.
 JOBS ?= $(shell nproc)
 
-.PHONY: test run deps build build-sanitize bench clean install package
+.PHONY: test run deps build build-sanitize bench clean install package fuzz
 
 AUTOSTART ?= 0
+# Each fuzz target's time in the test command; `make fuzz SECONDS=3600` for long.
+FUZZ_SECONDS ?= 20
+SECONDS ?= 600
 AS_ROOT := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
 test: deps build build-sanitize
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+	./scripts/fuzz.sh $(FUZZ_SECONDS)
 	./scripts/package-test.sh
 
 install: deps
@@ -23,6 +29,9 @@ install: deps
 	  -DTAVREL_INSTALL_AUTOSTART=$(if $(filter 1,$(AUTOSTART)),ON,OFF)
 	cmake --build build -j $(JOBS)
 	$(AS_ROOT) cmake --install build --strip
+
+fuzz: deps
+	./scripts/fuzz.sh $(SECONDS)
 
 package: deps build
 	cd build && cpack -G DEB
@@ -52,4 +61,4 @@ bench: deps build
 	./build/bench/typing_speed
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz

@@ -6,6 +6,24 @@
 namespace tavrel {
 namespace {
 
+// An argument in a message, in quotes, with control characters shown as
+// \xNN so that the message stays one line whatever was typed.
+std::string Quoted(std::string_view s) {
+  std::string out = "'";
+  for (const char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[u >> 4];
+      out += kHex[u & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out + "'";
+}
+
 bool ParseWhole(std::string_view s, long long lo, long long hi, long long& out) {
   if (s.empty()) return false;
   const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -25,8 +43,8 @@ bool ParseSource(std::string_view v, Options& o, std::string& error) {
   if (v.starts_with("joystick:")) {
     long long n = 0;
     if (!ParseWhole(v.substr(9), 0, 1000, n)) {
-      error = "--source joystick:N takes the number of a joystick from 0 (the first), not '" +
-              std::string(v.substr(9)) + "'";
+      error = "--source joystick:N takes the number of a joystick from 0 (the first), not " +
+              Quoted(v.substr(9));
       return false;
     }
     o.source = Options::Source::Joystick;
@@ -42,7 +60,7 @@ bool ParseSource(std::string_view v, Options& o, std::string& error) {
     o.tracePath = std::string(v.substr(7));
     return true;
   }
-  error = "--source takes auto, joystick[:N] or replay:FILE, not '" + std::string(v) + "'";
+  error = "--source takes auto, joystick[:N] or replay:FILE, not " + Quoted(v);
   return false;
 }
 
@@ -59,7 +77,7 @@ bool ParseOutput(std::string_view v, Options& o, std::string& error) {
       return true;
     }
   }
-  error = "--output takes auto, xtest, uinput, print, text or none, not '" + std::string(v) + "'";
+  error = "--output takes auto, xtest, uinput, print, text or none, not " + Quoted(v);
   return false;
 }
 
@@ -110,7 +128,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
     } else if (takesValue("--mode")) {
       if (needsValue()) return false;
       if (value != "text" && value != "mouse") {
-        error = "--mode takes text or mouse, not '" + std::string(value) + "'";
+        error = "--mode takes text or mouse, not " + Quoted(value);
         return false;
       }
       o.mouseMode = value == "mouse";
@@ -119,7 +137,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       long long ms = 0;
       if (!ParseWhole(value, 0, 2000, ms)) {
         error = "--dwell takes 0 (the switch ends gestures) or a whole number of milliseconds "
-                "from 1 to 2000, not '" + std::string(value) + "'";
+                "from 1 to 2000, not " + Quoted(value);
         return false;
       }
       o.dwellMs = static_cast<std::int32_t>(ms);
@@ -135,8 +153,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       std::string lower(value);
       for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
       if (!lower.ends_with(".svg") && !lower.ends_with(".png")) {
-        error = "--chart writes SVG or PNG: its file's name must end in .svg or .png, not '" +
-                std::string(value) + "'";
+        error = "--chart writes SVG or PNG: its file's name must end in .svg or .png, not " +
+                Quoted(value);
         return false;
       }
       o.chartPath = std::string(value);
@@ -151,14 +169,13 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       if (needsValue()) return false;
       long long seed = 0;
       if (!ParseWhole(value, 0, 2147483647, seed)) {
-        error = "--phrase-seed takes a whole number from 0 to 2147483647, not '" +
-                std::string(value) + "'";
+        error = "--phrase-seed takes a whole number from 0 to 2147483647, not " + Quoted(value);
         return false;
       }
       o.phraseSeedGiven = true;
       o.phraseSeed = static_cast<std::uint64_t>(seed);
     } else {
-      error = "unknown option '" + std::string(argv[i]) + "' (see --help)";
+      error = "unknown option " + Quoted(argv[i]) + " (see --help)";
       return false;
     }
     value = {};

@@ -27,6 +27,7 @@ struct Options {
   std::string practicePath;  // practise, saving the session there
   bool phraseSeedGiven = false;
   std::uint64_t phraseSeed = 0;
+  friend bool operator==(const Options&, const Options&) = default;
 };
 
 // False on a usage error, with one line in `error` naming the bad option.

@@ -151,8 +151,9 @@ void CEntryController::OnSwitchDown(std::int32_t, std::int32_t) {
 void CEntryController::OnSwitchUp(std::int32_t, std::int32_t) {
   if (m_lost) return;
   if (m_mouseMode) {
-    m_output.ReleaseLeftButton();
-    m_leftButtonDown = 0;
+    // Only what we pressed: a switch pressed in text mode, or before a
+    // lost joystick released our button, has nothing of ours to release.
+    ReleaseHeldButton();
     return;
   }
   if (m_tracing || m_dwellTime != 0 || !SomethingInProgress()) return;

@@ -2,6 +2,7 @@
 
 #include "control/atomic_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -115,17 +116,31 @@ std::string FormatSquareFile(const SquareFileValues& v) {
 
 bool ParseSquareFile(std::istream& in, SquareFileValues& out, std::string& error) {
   // A square file is some 60 bytes; eight values lie well within the first MiB.
-  std::string buffer(1 << 20, '\0');
-  in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-  buffer.resize(static_cast<std::size_t>(in.gcount()));
+  constexpr std::size_t kMaxRead = 1 << 20;
+  std::string buffer;
+  char chunk[4096];
+  while (buffer.size() < kMaxRead) {
+    in.read(chunk, sizeof chunk);
+    if (in.gcount() <= 0) break;
+    buffer.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
+  if (buffer.size() > kMaxRead) buffer.resize(kMaxRead);
   std::string_view text = buffer;
 
+  // The line of a place in the text, for the message.
+  const auto lineAt = [&buffer](std::string_view rest) {
+    const auto consumed = static_cast<std::ptrdiff_t>(buffer.size() - rest.size());
+    return std::to_string(1 + std::count(buffer.begin(), buffer.begin() + consumed, '\n')) + ": ";
+  };
   std::int32_t ints[4] = {};
   float ratios[4] = {};
+  std::string ratioLines[4];
   for (int i = 0; i < 8; ++i) {
     while (!text.empty() && IsSpace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    const std::string at = lineAt(text);
+    if (i >= 4) ratioLines[i - 4] = at;
     if (text.empty()) {
-      error = "only " + std::to_string(i) +
+      error = at + "only " + std::to_string(i) +
               " of the 8 values could be read (a square file holds left, top, right, bottom, "
               "then the entry and the armed ratio, x and y)";
       return false;
@@ -134,15 +149,15 @@ bool ParseSquareFile(std::istream& in, SquareFileValues& out, std::string& error
     if (i < 4) {
       bool outOfRange = false;
       if (!ParseInt(text, ints[i], outOfRange)) {
-        error = Describe(i) + " " + quoted + " " +
+        error = at + Describe(i) + " " + quoted + " " +
                 (outOfRange ? "is beyond the 32-bit range" : "is not a whole number");
         return false;
       }
     } else if (!ParseRatio(text, ratios[i - 4])) {
-      error = Describe(i) + " " + quoted + " is not a decimal number";
+      error = at + Describe(i) + " " + quoted + " is not a decimal number";
       return false;
     } else if (!std::isfinite(ratios[i - 4])) {
-      error = Describe(i) + " " + quoted + " is not a finite number";
+      error = at + Describe(i) + " " + quoted + " is not a finite number";
       return false;
     }
   }
@@ -152,7 +167,7 @@ bool ParseSquareFile(std::istream& in, SquareFileValues& out, std::string& error
   v.armed = CRatio{ratios[2], ratios[3]};
   for (int i = 0; i < 4; ++i) {
     if (!RatioFits(v.rect, ratios[i], i % 2 == 0)) {
-      error = Describe(i + 4) + " " + Shown(ratios[i]) +
+      error = ratioLines[i] + Describe(i + 4) + " " + Shown(ratios[i]) +
               " puts a corner edge beyond the range of screen coordinates";
       return false;
     }
@@ -176,7 +191,7 @@ bool LoadSquareFile(const std::string& path, SquareFileValues& out, std::string&
   }
   std::string why;
   if (!ParseSquareFile(in, out, why)) {
-    error = path + ": " + why;
+    error = path + ":" + why;
     return false;
   }
   return true;

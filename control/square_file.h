@@ -20,7 +20,7 @@ struct SquareFileValues {
 std::string FormatSquareFile(const SquareFileValues& values);
 
 // Reads eight values separated by any white space. False, with `error`
-// naming the value and what is wrong with it, when fewer than eight can be
+// giving the line ("3: ...") and naming the value and what is wrong with it, when fewer than eight can be
 // read, one does not convert, an integer is beyond 32 bits, or a ratio is
 // not finite or puts a corner edge beyond the 32-bit range; `out` is then
 // untouched.
@@ -28,7 +28,8 @@ bool ParseSquareFile(std::istream& in, SquareFileValues& out, std::string& error
 
 // The same for files. Save writes a temporary file beside the target and
 // renames it over the target only once it is complete, so a failed save
-// leaves the old file whole. Errors name the file and the system's reason.
+// leaves the old file whole. Errors name the file (and, for a file that is
+// read but refused, "FILE:LINE: ...") and the system's reason.
 bool SaveSquareFile(const std::string& path, const SquareFileValues& values, std::string& error);
 bool LoadSquareFile(const std::string& path, SquareFileValues& out, std::string& error);
 

@@ -11,6 +11,7 @@ packages=(
   openbox x11-utils xdotool imagemagick
   dbus dbus-bin dbus-daemon at-spi2-core python3-gi python3-pyatspi gir1.2-atspi-2.0
   locales dpkg-dev desktop-file-utils
+  clang libclang-rt-14-dev
 )
 
 # The square-file tests check that a comma locale never reaches the file.

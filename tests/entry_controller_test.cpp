@@ -405,6 +405,19 @@ TEST_F(Controller, ABlockedReleaseStaysOutUntilTheProgramEnds) {
   EXPECT_EQ(Printed(), Lines{"60 mouse left up"});
 }
 
+// Found by fuzzing: a release with nothing of ours pressed would reach the
+// user's application as a stray button release (ending a drag, say).
+TEST_F(Controller, MouseModeReleasesOnlyWhatItPressed) {
+  c.OnSwitchDown(0, 0);  // pressed in text mode
+  c.SetMouseMode(true);
+  c.OnSwitchUp(0, 0);
+  c.OnSwitchDown(0, 0);
+  c.OnJoystickLost(0, 0);  // lets go of our button
+  c.OnJoystickAcquired(0, 0);
+  c.OnSwitchUp(0, 0);  // the switch seen again after a restart
+  EXPECT_EQ(Printed(), (Lines{"10000 mouse left down", "10000 mouse left up"}));
+}
+
 TEST_F(Controller, TracingYesFitsTheSquareToTheTracedPoints) {
   prompts.answers = {Answer::Yes};
   prompts.whileOpen = [&](int) {

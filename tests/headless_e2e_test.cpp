@@ -191,6 +191,15 @@ TEST_F(Headless, UsageErrorsExit2WithOneLine) {
       {{"--source", "joystick:x"},
        "tavrel: --source joystick:N takes the number of a joystick from 0 (the first), not 'x'\n"},
       {{"--headless=yes"}, "tavrel: --headless takes no value\n"},
+      // Found by fuzzing: what was typed is shown, but never as a second line.
+      {{"--mode", "text\nmouse\x1b[2J"},
+       "tavrel: --mode takes text or mouse, not 'text\\x0amouse\\x1b[2J'\n"},
+      {{"--chart", "chart.pdf"},
+       "tavrel: --chart writes SVG or PNG: its file's name must end in .svg or .png, not "
+       "'chart.pdf'\n"},
+      {{"--phrase-seed", "-1"},
+       "tavrel: --phrase-seed takes a whole number from 0 to 2147483647, not '-1'\n"},
+      {{"--practice="}, "tavrel: --practice needs the name of the CSV file to save the session in\n"},
   };
   for (const Row& r : rows) {
     const RunResult result = Tavrel(r.args);
@@ -214,7 +223,7 @@ TEST_F(Headless, RuntimeErrorsExit1WithWhatFailed) {
        bad + ":2: y_volts 'oops' is not a decimal number\n" + bad +
            ":3: time 0 does not come after 0 (times must strictly increase)\n"},
       {{"--headless", "--output", "text", "--source", "replay:" + good, "--square", square},
-       "tavrel: " + square + ": only 3 of the 8 values could be read (a square file holds left, "
+       "tavrel: " + square + ":1: only 3 of the 8 values could be read (a square file holds left, "
                              "top, right, bottom, then the entry and the armed ratio, x and y)\n"},
   };
   for (const Row& r : rows) {

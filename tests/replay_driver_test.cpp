@@ -65,7 +65,7 @@ TEST(ReplayTrace, EveryMalformedLineIsNamed) {
       {"0 1 2 3 x\n", "t.trace:1: status 'x' is not a whole number from -32768 to 32767"},
       {"0 1 2 3 40000\n", "t.trace:1: status '40000' is not a whole number from -32768 to 32767"},
       {"0 1 2 3 -\n", "t.trace:1: status '-' is not a whole number from -32768 to 32767"},
-      {"# nothing\n\n", "t.trace: the trace holds no samples (the first line must be at time 0)"},
+      {"# nothing\n\n", "t.trace:2: the trace holds no samples (the first line must be at time 0)"},
   };
   for (const Row& r : rows) {
     Trace trace;

@@ -78,7 +78,11 @@ TEST(SquareFile, RefusesWhatItCannotUseAndSaysWhich) {
     std::string text;
     std::string error;
   } rows[] = {
-      {"", "only 0 of the 8 values"},
+      {"", "1: only 0 of the 8 values"},
+      {"15\r\n15\r\n315\r\n315\r\n0.35\r\n", "6: only 5 of the 8 values"},
+      {"15\r\n15\r\nx\r\n", "3: the 3rd value (square right) 'x' is not a whole number"},
+      {"15\r\n15\r\n315\r\n315\r\n\r\n0.35\r\n0.35\r\n0.45\r\n1e30\r\n",
+       "9: the 8th value (armed ratio y) 1e+30 puts a corner edge beyond the range"},
       {"15 15 315 315 0.35 0.35 0.45", "only 7 of the 8 values"},
       {"15 x 315 315 0.35 0.35 0.45 0.45", "the 2nd value (square top) 'x' is not a whole number"},
       {"15 15 315 315,0 0.35 0.35 0.45 0.45", "the 5th value (entry ratio x) ',0' is not a decimal"},
@@ -192,7 +196,7 @@ TEST_F(TempDir, OpenAndSaveAsThroughTheController) {
   EXPECT_EQ(view.invalidates, 1);
   EXPECT_EQ(prompts.errors,
             (std::vector<std::string>{
-                file.string() + ": only 3 of the 8 values could be read (a square file holds left, "
+                file.string() + ":1: only 3 of the 8 values could be read (a square file holds left, "
                                 "top, right, bottom, then the entry and the armed ratio, x and y)",
                 "cannot open the square file " + (dir / "absent.txt").string() +
                     ": No such file or directory"}));

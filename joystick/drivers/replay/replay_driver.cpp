@@ -121,11 +121,34 @@ bool ParseTrace(std::istream& in, const std::string& name, Trace& out,
     trace.samples.push_back(s);
   }
   if (errors.size() == errorsBefore && trace.samples.empty()) {
-    errors.push_back(name + ": the trace holds no samples (the first line must be at time 0)");
+    errors.push_back(name + ":" + std::to_string(std::max(lineNo, 1)) +
+                     ": the trace holds no samples (the first line must be at time 0)");
   }
   if (errors.size() != errorsBefore) return false;
   out = std::move(trace);
   return true;
+}
+
+std::string FormatTrace(const Trace& trace) {
+  std::string out;
+  char buffer[64];
+  const auto put = [&](auto value) {
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, ec == std::errc() ? end : buffer);
+  };
+  for (const TraceSample& s : trace.samples) {
+    put(s.timeMs);
+    for (double v : s.volts) {
+      out += ' ';
+      put(v);
+    }
+    if (s.status != 0) {
+      out += ' ';
+      put(s.status);
+    }
+    out += '\n';
+  }
+  return out;
 }
 
 bool LoadTrace(const std::string& path, Trace& out, std::vector<std::string>& errors) {

@@ -30,6 +30,9 @@ struct Trace {
 // one "NAME:LINE: what is wrong" to `errors`; true when there is none.
 bool ParseTrace(std::istream& in, const std::string& name, Trace& out,
                 std::vector<std::string>& errors);
+// The trace in its normal form: one line a sample, each number as short as
+// it can be while reading back exactly, no comment, status only when set.
+std::string FormatTrace(const Trace& trace);
 // The same for a file, with one error line when it cannot be read.
 bool LoadTrace(const std::string& path, Trace& out, std::vector<std::string>& errors);
 
