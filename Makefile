@@ -2,7 +2,9 @@
 # whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # each fuzz target for FUZZ_SECONDS (20), and last the Debian package:
 # built, installed, run and removed again. `make fuzz SECONDS=N`: the fuzz
-# targets side by side for N seconds each (600).
+# targets side by side for N seconds each (600). `make soak`: a week of
+# simulated use headless and a day through the window (the test command
+# runs a day and an hour).
 # `make install`: build, and install to /usr/local (AUTOSTART=1: also start
 # it at every login); `make package`: build the Debian package in build/.
 # `make run`: install, build, and run the program: the window when there is a
@@ -10,7 +12,7 @@
 # without a window.
 JOBS ?= $(shell nproc)
 
-.PHONY: test run deps build build-sanitize bench clean install package fuzz
+.PHONY: test run deps build build-sanitize bench clean install package fuzz soak
 
 AUTOSTART ?= 0
 # Each fuzz target's time in the test command; `make fuzz SECONDS=3600` for long.
@@ -32,6 +34,11 @@ install: deps
 
 fuzz: deps
 	./scripts/fuzz.sh $(SECONDS)
+
+# A week of use headless and a day through the window, on simulated time.
+soak: deps build
+	./build/tests/soak 168
+	./scripts/with-xvfb.sh --openbox ./build/bench/window_memory 1440
 
 package: deps build
 	cd build && cpack -G DEB

@@ -1,7 +1,9 @@
 // The window's memory over an hour of use, on simulated time: the real
 // window (under Xvfb) on a generated trace that types for an hour, its
 // poller ticked as fast as it goes, every repaint done. Prints the resident
-// memory after warm-up, at its highest, at the end, and the peak.
+// memory after warm-up, at its highest, at the end, and the peak; fails
+// when the text typed is not exactly the text generated, or when memory
+// grows by more than 2 MB after warm-up.
 //   window_memory [MINUTES]      (default 60)
 #include <unistd.h>
 
@@ -72,7 +74,8 @@ int main(int argc, char** argv) {
   tavrel::CEntryDlg dlg(parts);
   dlg.OnInitDialog();
   dlg.show();
-  const std::uint32_t endMs = static_cast<std::uint32_t>(minutes) * 60000u;
+  // To the trace's end, so that all of its text has been typed.
+  const std::uint32_t endMs = driver.LastTimeMs() + 1000;
   double warm = 0, highest = 0;
   std::uint32_t nextMinute = 60000;
   host.Run([&] {
@@ -90,5 +93,14 @@ int main(int argc, char** argv) {
               "after 5 minutes, at most %.1f MB, %.1f MB at the end (%+.1f MB after warm-up); peak %.1f MB\n",
               minutes, static_cast<double>(tavrel::MonotonicNs() - startNs) / 1e9, sink.Text().size(),
               warm, highest, end, end - warm, tavrel::PeakMemoryMb());
+  if (sink.Text() != text) {
+    std::fprintf(stderr, "window_memory: the window typed %zu characters that differ from the "
+                 "%zu generated\n", sink.Text().size(), text.size());
+    return 1;
+  }
+  if (highest - warm > 2.0) {
+    std::fprintf(stderr, "window_memory: memory grew by %.1f MB after warm-up\n", highest - warm);
+    return 1;
+  }
   return 0;
 }

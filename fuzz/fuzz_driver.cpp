@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <map>
 #include <memory>
 
 #include "control/entry_controller.h"
@@ -22,6 +21,7 @@
 #include "recognition/view.h"
 #include "tests/fakes/fake_prompts.h"
 #include "tests/fakes/manual_timer_host.h"
+#include "tests/fakes/pairing_sink.h"
 
 namespace {
 
@@ -56,33 +56,6 @@ class FuzzDriver : public AcquisitionDriver {
   std::int16_t status[3] = {};
 };
 
-// Checks the pairing of every record as it goes out.
-class PairingSink : public InputSink {
- public:
-  void Send(const InputRecord& r) override {
-    if (r.type == InputRecord::Type::Keyboard) {
-      bool& down = keys[r.keyCode];
-      if (!r.keyUp && down) Fail("a key pressed twice without a release");
-      if (r.keyUp && !down) Fail("a key released that was not pressed");
-      down = !r.keyUp;
-      return;
-    }
-    if (r.action == MouseAction::Move) return;
-    const bool press = r.action == MouseAction::LeftDown;
-    if (press && button) Fail("the button pressed twice without a release");
-    if (!press && !button) Fail("the button released that was not pressed");
-    button = press;
-  }
-  bool AnyKeyDown() const {
-    for (const auto& [code, down] : keys) {
-      if (down) return true;
-    }
-    return false;
-  }
-  std::map<std::uint16_t, bool> keys;
-  bool button = false;
-};
-
 struct NoView : View {
   void DrawDot(Point, Rgb) override {}
   void Invalidate() override {}
@@ -108,6 +81,7 @@ constexpr double kPlaces[][2] = {{2.96, 2.79}, {1.40, 4.35}, {4.52, 4.35}, {4.52
 
 struct Run {
   explicit Run(Bytes& bytes) : b(bytes) {
+    sink.onFault = [](const char* what) { Fail(what); };
     s_lastMovePoint = {0, 0};
     s_dwellStartTick = 0;
     clock.Set(static_cast<std::uint32_t>(b.Next()) << 24);  // near a wrap, sometimes
@@ -171,7 +145,7 @@ struct Run {
   ManualClock clock;
   FuzzDriver driver;
   testing::ManualTimerHost host;
-  PairingSink sink;
+  testing::PairingSink sink;
   CEventOutput output{sink};
   NoView view;
   testing::FakePrompts prompts;
