@@ -142,7 +142,9 @@ void CEntryController::OnJoystickSample(std::int32_t x, std::int32_t y) {
 
 void CEntryController::OnSwitchDown(std::int32_t, std::int32_t) {
   if (m_lost) return;
-  if (m_mouseMode) {
+  // Our button may still be down from a press whose release went to text
+  // entry; a second press would never be matched.
+  if (m_mouseMode && !m_leftButtonDown) {
     m_output.PressLeftButton();
     m_leftButtonDown = 1;
   }

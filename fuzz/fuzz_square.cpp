@@ -3,6 +3,8 @@
 // within the six decimals of the format, and writes back the same again;
 // the square it makes works without fault. One it refuses says LINE: and
 // leaves the values untouched.
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -69,13 +71,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!Parse(normal, again, error)) Fail("its normal form is refused");
   if (FormatSquareFile(again) != normal) Fail("its normal form is no fixed point");
   if (!(again.rect == v.rect)) Fail("the rectangle changed on the way");
-  // Six decimals keep a ratio to within half a millionth, or exactly where
-  // a float is coarser than that.
+  // Six decimals keep a ratio to within half a millionth; reading that back
+  // adds at most half a float's step there.
   const float before[] = {v.entry.x, v.entry.y, v.armed.x, v.armed.y};
   const float after[] = {again.entry.x, again.entry.y, again.armed.x, again.armed.y};
   for (int i = 0; i < 4; ++i) {
-    const double d = static_cast<double>(after[i]) - before[i];
-    if (d > 6e-7 || d < -6e-7) Fail("a ratio moved more than its rounding");
+    const float big = std::max(std::fabs(before[i]), std::fabs(after[i]));
+    const double step = static_cast<double>(std::nextafter(big, INFINITY)) - big;
+    const double d = std::fabs(static_cast<double>(after[i]) - before[i]);
+    if (d > 5e-7 + step) Fail("a ratio moved more than its rounding");
   }
   // Six decimals can move the corner edges of a vast square by whole
   // pixels, so the two are not compared; both must work without fault.

@@ -418,6 +418,20 @@ TEST_F(Controller, MouseModeReleasesOnlyWhatItPressed) {
   EXPECT_EQ(Printed(), (Lines{"10000 mouse left down", "10000 mouse left up"}));
 }
 
+// Found by fuzzing: after a release that went to text entry, our button is
+// still down, and pressing it again would leave one press never released.
+TEST_F(Controller, MouseModeNeverPressesTheButtonTwice) {
+  c.SetMouseMode(true);
+  c.OnSwitchDown(0, 0);
+  c.SetMouseMode(false);
+  c.OnSwitchUp(0, 0);  // to text entry: the button stays down
+  c.SetMouseMode(true);
+  c.OnSwitchDown(0, 0);
+  At(20);
+  c.OnSwitchUp(0, 0);
+  EXPECT_EQ(Printed(), (Lines{"10000 mouse left down", "20 mouse left up"}));
+}
+
 TEST_F(Controller, TracingYesFitsTheSquareToTheTracedPoints) {
   prompts.answers = {Answer::Yes};
   prompts.whileOpen = [&](int) {
