@@ -4,6 +4,8 @@
 // limited or made unprivileged as the case needs.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +13,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -101,8 +104,7 @@ TEST_F(AtomicSave, AKillDuringTheWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(testing::TestDir::Read(target), FormatSquareFile(kNew));
 }
 
-// A write that fails part way, as on a full disk: here the file-size limit,
-// which fails the write after 16 bytes.
+// A write that fails part way: the file-size limit fails it after 16 bytes.
 TEST_F(AtomicSave, AWriteThatFailsPartWayLeavesTheOldFileWholeAndSaysWhy) {
   const std::string said = InChild([&] {
     signal(SIGXFSZ, SIG_IGN);
@@ -114,6 +116,35 @@ TEST_F(AtomicSave, AWriteThatFailsPartWayLeavesTheOldFileWholeAndSaysWhy) {
   EXPECT_EQ(said, "cannot save the square to " + target.string() + ": File too large");
   EXPECT_EQ(testing::TestDir::Read(target), kOld);
   EXPECT_EQ(FilesIn(temp.path), 1) << "the temporary file is left behind";
+}
+
+// A real full disk: a small file system of its own (a tmpfs in a mount
+// namespace of the child's), filled up before the save.
+TEST_F(AtomicSave, AFullDiskLeavesTheOldFileWholeAndSaysWhy) {
+  const fs::path disk = temp.path / "disk";
+  fs::create_directory(disk);
+  const fs::path file = disk / "square.txt";
+  const std::string said = InChild([&]() -> std::string {
+    if (unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return "skip";
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+      return "skip";
+    }
+    std::ofstream(file, std::ios::binary) << kOld;
+    {
+      std::ofstream filler(disk / "filler", std::ios::binary);
+      const std::string block(4096, 'f');
+      for (int i = 0; i < 64 && filler.write(block.data(), block.size()); ++i) filler.flush();
+    }
+    std::string error;
+    const bool saved = SaveSquareFile(file.string(), kNew, error);
+    const bool whole = testing::TestDir::Read(file) == kOld;
+    return (saved ? std::string("saved") : error) + (whole ? "|whole|" : "|changed|") +
+           std::to_string(FilesIn(disk));
+  });
+  if (said == "skip") GTEST_SKIP() << "no mount namespace here to make a small disk in";
+  EXPECT_EQ(said, "cannot save the square to " + file.string() +
+                      ": No space left on device|whole|2");
 }
 
 TEST_F(AtomicSave, AReadOnlyFolderLeavesTheOldFileWholeAndSaysWhy) {

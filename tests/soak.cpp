@@ -225,10 +225,14 @@ int main(int argc, char** argv) {
                 residentByHour.front(), highest, residentByHour.back(),
                 residentByHour.back() - residentByHour.front(), secondsByHour.front(),
                 secondsByHour.back());
+#ifndef __SANITIZE_ADDRESS__
+    // Under AddressSanitizer freed memory waits in quarantine and the
+    // resident size grows regardless; its leak check at exit stands in.
     if (highest - residentByHour.front() > 1.0) {
       std::fprintf(stderr, "soak: memory grew by more than 1 MB after the first hour\n");
       return 1;
     }
+#endif
   }
   for (const std::string& f : {mismatch, pairs.fault, keys.fault}) {
     if (!f.empty()) {
