@@ -13,6 +13,8 @@ std::int64_t MonotonicNs();
 
 // The peak resident memory of the process so far, in MB.
 double PeakMemoryMb();
+// The resident memory now, in MB.
+double ResidentMb();
 
 // One line for standard error at exit: the ticks, then CPU time over the
 // wall time since `startNs`, then the peak resident memory.

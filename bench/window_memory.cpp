@@ -5,8 +5,6 @@
 // when the text typed is not exactly the text generated, or when memory
 // grows by more than 2 MB after warm-up.
 //   window_memory [MINUTES]      (default 60)
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -24,17 +22,6 @@
 #include "output/sinks/text/text_sink.h"
 #include "tools/trace_generator.h"
 #include "ui/entry_app.h"
-
-namespace {
-
-double ResidentMb() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const int minutes = argc > 1 ? std::max(2, std::atoi(argv[1])) : 60;
@@ -81,14 +68,14 @@ int main(int argc, char** argv) {
   host.Run([&] {
     QCoreApplication::processEvents();
     if (clock.TickCount() >= nextMinute) {
-      const double mb = ResidentMb();
+      const double mb = tavrel::ResidentMb();
       if (nextMinute == 5 * 60000u || (warm == 0 && nextMinute >= endMs)) warm = mb;
       if (highest < mb) highest = mb;
       nextMinute += 60000;
     }
     return clock.TickCount() < endMs;
   });
-  const double end = ResidentMb();
+  const double end = tavrel::ResidentMb();
   std::printf("window_memory: %d simulated minutes in %.1f s, %zu characters typed; resident %.1f MB "
               "after 5 minutes, at most %.1f MB, %.1f MB at the end (%+.1f MB after warm-up); peak %.1f MB\n",
               minutes, static_cast<double>(tavrel::MonotonicNs() - startNs) / 1e9, sink.Text().size(),

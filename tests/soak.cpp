@@ -38,13 +38,6 @@ namespace {
 
 using namespace tavrel;
 
-double ResidentMb() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
-         (1024.0 * 1024.0);
-}
 
 // Sample and hold over the samples queued so far, in absolute time.
 class QueueDriver : public AcquisitionDriver {
