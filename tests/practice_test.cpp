@@ -10,6 +10,7 @@
 #include "output/event_output.h"
 #include "output/key_router.h"
 #include "output/sinks/recording/recording_sink.h"
+#include "tests/fakes/comma_locale.h"
 
 namespace tavrel {
 namespace {
@@ -114,10 +115,10 @@ TEST(Practice, CsvHasOneRowPerPhraseWithNumbersInTheCLocaleFormAndQuotedText) {
   std::vector<PhraseResult> results = w.session.Results();
   // Nothing the table types needs quoting, but a phrase set may.
   results.push_back({"say \"hi\", then", "say hi then", 3.5, 1});
-  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+  ASSERT_TRUE(testing::UseCommaLocale())
       << "the de_DE.UTF-8 locale is missing: run scripts/install-deps.sh";
   const std::string csv = SessionCsv(results, "2026-12-18T10:00:00");
-  std::setlocale(LC_ALL, "C");
+  testing::UseCLocale();
   EXPECT_EQ(csv,
             "session,phrase,presented,transcribed,seconds,characters,wpm,msd,"
             "uncorrected_error_rate,corrected_errors\r\n"

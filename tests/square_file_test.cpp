@@ -15,6 +15,7 @@
 #include "output/sinks/recording/recording_sink.h"
 #include "tests/fakes/fake_prompts.h"
 #include "tests/fakes/recording_view.h"
+#include "tests/fakes/comma_locale.h"
 #include "tests/fakes/test_dir.h"
 
 namespace tavrel {
@@ -109,9 +110,8 @@ TEST(SquareFile, RefusesWhatItCannotUseAndSaysWhich) {
 
 TEST_F(TempDir, LocaleOfTheProgramNeverReachesTheFile) {
   // A window toolkit sets the locale from the environment.
-  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+  ASSERT_TRUE(testing::UseCommaLocale())
       << "the de_DE.UTF-8 locale is missing: run scripts/install-deps.sh";
-  std::locale::global(std::locale("de_DE.UTF-8"));
   char probe[16];
   std::snprintf(probe, sizeof probe, "%.1f", 0.5);
   EXPECT_STREQ(probe, "0,5");  // the locale really is in force
@@ -124,8 +124,7 @@ TEST_F(TempDir, LocaleOfTheProgramNeverReachesTheFile) {
   EXPECT_TRUE(LoadSquareFile(file.string(), v, error)) << error;
   EXPECT_EQ(v, kDefault);
 
-  std::locale::global(std::locale::classic());
-  std::setlocale(LC_ALL, "C");
+  testing::UseCLocale();
 }
 
 TEST_F(TempDir, SaveReplacesTheFileWholeAndLeavesNothingBehind) {
