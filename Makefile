@@ -1,6 +1,7 @@
 # `make test`: install what is missing, build, and run every test, then the
 # whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# each fuzz target for FUZZ_SECONDS (20), and last the Debian package:
+# the Windows program's tests under Wine, each fuzz target for
+# FUZZ_SECONDS (20), and last the Debian package:
 # built, installed, run and removed again. `make fuzz SECONDS=N`: the fuzz
 # targets side by side for N seconds each (600). `make soak`: a week of
 # simulated use headless and a day through the window (the test command
@@ -12,7 +13,7 @@
 # without a window.
 JOBS ?= $(shell nproc)
 
-.PHONY: test run deps build build-sanitize bench clean install package fuzz soak
+.PHONY: test run deps build build-sanitize bench clean install package fuzz soak windows
 
 AUTOSTART ?= 0
 # Each fuzz target's time in the test command; `make fuzz SECONDS=3600` for long.
@@ -20,9 +21,10 @@ FUZZ_SECONDS ?= 20
 SECONDS ?= 600
 AS_ROOT := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-test: deps build build-sanitize
+test: deps build build-sanitize windows
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+	ctest --test-dir build-windows --output-on-failure -j $(JOBS)
 	./scripts/fuzz.sh $(FUZZ_SECONDS)
 	./scripts/package-test.sh
 
@@ -53,6 +55,12 @@ build:
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_INSTALL_AUTOSTART=OFF
 	cmake --build build -j $(JOBS)
 
+# The Windows program, cross-built with mingw-w64: build-windows/app/tavrel.exe.
+windows: deps
+	cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
+	cmake --build build-windows -j $(JOBS)
+
 build-sanitize:
 	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVREL_SANITIZE=ON -DTAVREL_BENCHMARKS=OFF
 	cmake --build build-sanitize -j $(JOBS)
@@ -68,4 +76,4 @@ bench: deps build
 	./build/bench/typing_speed
 
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-sanitize build-fuzz build-windows

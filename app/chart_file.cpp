@@ -1,11 +1,10 @@
 #include "app/chart_file.h"
 
-#include <QGuiApplication>
 #include <ostream>
 
+#include "app/platform.h"
 #include "control/atomic_file.h"
 #include "learning/svg_painter.h"
-#include "ui/qt_chart_painter.h"
 
 namespace tavrel {
 
@@ -17,11 +16,8 @@ int WriteChartFile(const std::string& path, int& argc, char** argv, std::ostream
     std::string reason;
     if (WriteFileAtomically(path, ChartSvg(), reason)) return 0;
     error = "cannot write the chart to " + path + ": " + reason;
-  } else {
-    // Fonts and painting only: no window, so no display either.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (WriteChartPng(path, error)) return 0;
+  } else if (WriteChartPngFile(path, argc, argv, error)) {
+    return 0;
   }
   err << "tavrel: " << error << "\n";
   return 1;

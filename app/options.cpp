@@ -69,7 +69,8 @@ bool ParseOutput(std::string_view v, Options& o, std::string& error) {
     std::string_view name;
     Options::Output output;
   } names[] = {{"auto", Options::Output::Auto},   {"xtest", Options::Output::XTest},
-               {"uinput", Options::Output::Uinput}, {"print", Options::Output::Print},
+               {"uinput", Options::Output::Uinput}, {"sendinput", Options::Output::SendInput},
+               {"print", Options::Output::Print},
                {"text", Options::Output::Text},   {"none", Options::Output::None}};
   for (const Name& n : names) {
     if (v == n.name) {
@@ -77,7 +78,7 @@ bool ParseOutput(std::string_view v, Options& o, std::string& error) {
       return true;
     }
   }
-  error = "--output takes auto, xtest, uinput, print, text or none, not " + Quoted(v);
+  error = "--output takes auto, xtest, uinput, sendinput, print, text or none, not " + Quoted(v);
   return false;
 }
 
@@ -196,10 +197,12 @@ std::string HelpText() {
          "                      replay:FILE     a recorded trace file: in real time in the\n"
          "                                      window, on simulated time with --headless\n"
          "  --output SINK     where the keys and mouse actions go (default: auto)\n"
-         "                      auto    xtest when an X display is reachable, else uinput\n"
+         "                      auto    on Linux xtest when an X display is reachable,\n"
+         "                              else uinput; on Windows sendinput\n"
          "                      xtest   the focused X11 application, any keyboard layout\n"
          "                      uinput  a virtual keyboard and mouse (Wayland, console);\n"
          "                              its key codes assume a US keyboard layout\n"
+         "                      sendinput  Windows: the focused application\n"
          "                      print   one line per key or mouse event on standard output\n"
          "                      text    at exit, the typed text on standard output,\n"
          "                              followed by a line feed\n"

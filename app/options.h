@@ -8,7 +8,7 @@ namespace tavrel {
 
 struct Options {
   enum class Source { Auto, Joystick, Replay };
-  enum class Output { Auto, XTest, Uinput, Print, Text, None };
+  enum class Output { Auto, XTest, Uinput, SendInput, Print, Text, None };
 
   Source source = Source::Auto;
   int joystickIndex = 0;

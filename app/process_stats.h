@@ -11,6 +11,8 @@ class TickStats;
 // The monotonic clock in nanoseconds, the one the tick statistics use.
 std::int64_t MonotonicNs();
 
+// The process's CPU time so far, user and system, in seconds.
+double CpuSeconds();
 // The peak resident memory of the process so far, in MB.
 double PeakMemoryMb();
 // The resident memory now, in MB.

@@ -1,4 +1,4 @@
-#include "app/window.h"
+#include "app/platform.h"
 
 #include <fcntl.h>
 #include <unistd.h>

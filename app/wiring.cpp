@@ -5,11 +5,8 @@
 
 #include "joystick/clock.h"
 #include "joystick/drivers/replay/replay_driver.h"
-#include "joystick/drivers/sdl/sdl_driver.h"
 #include "output/sinks/print/print_sink.h"
 #include "output/sinks/text/text_sink.h"
-#include "output/sinks/uinput/uinput_sink.h"
-#include "output/sinks/xtest/xtest_sink.h"
 
 namespace tavrel {
 namespace {
@@ -36,32 +33,17 @@ bool OpenSource(const Options& o, Clock& clock, std::ostream& reports, std::ostr
     out.driver = std::move(replay);
     return true;
   }
-  auto sdl = std::make_unique<SdlJoystickDriver>(o.joystickIndex, reports);
-  if (sdl->IsOpen()) out.joystickName = sdl->Name();
-  if (o.reconnect) {
-    sdl->SetReconnecting(true);
-    out.reopen = [driver = sdl.get()] { return driver->Reopen(); };
-  }
-  out.driver = std::move(sdl);
-  return true;
+  return OpenJoystick(o, reports, err, out);
 }
 
 bool OpenSink(const Options& o, std::ostream& out, std::function<std::uint32_t()> now, Sink& s,
               std::string& error) {
   switch (o.output) {
-    case Options::Output::Auto: {
-      // The X display when one is reachable, else the virtual device.
-      std::string xError, uinputError;
-      s.sink = XTestSink::Open(nullptr, xError);
-      if (!s.sink) s.sink = UinputSink::Open(uinputError);
-      if (!s.sink) error = "nothing to type into: " + xError + "; and " + uinputError;
-      break;
-    }
+    case Options::Output::Auto:
     case Options::Output::XTest:
-      s.sink = XTestSink::Open(nullptr, error);
-      break;
     case Options::Output::Uinput:
-      s.sink = UinputSink::Open(error);
+    case Options::Output::SendInput:
+      s.sink = OpenPlatformSink(o.output, error);
       break;
     case Options::Output::Print:
       s.sink = std::make_unique<PrintSink>(out, std::move(now));

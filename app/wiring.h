@@ -37,6 +37,11 @@ struct Sink {
   TextSink* text = nullptr;  // the sink, for --output text
 };
 
+// The platform's own parts (wiring_linux.cpp, wiring_windows.cpp): the
+// joystick, and the sinks that reach other applications.
+bool OpenJoystick(const Options& o, std::ostream& reports, std::ostream& err, Source& out);
+std::unique_ptr<InputSink> OpenPlatformSink(Options::Output output, std::string& error);
+
 // `now` gives the time of a record for --output print. False, with one
 // line in `error` saying what failed and how to fix it.
 bool OpenSink(const Options& o, std::ostream& out, std::function<std::uint32_t()> now, Sink& sink,

@@ -12,6 +12,7 @@ packages=(
   dbus dbus-bin dbus-daemon at-spi2-core python3-gi python3-pyatspi gir1.2-atspi-2.0
   locales dpkg-dev desktop-file-utils
   clang libclang-rt-14-dev
+  g++-mingw-w64-x86-64 wine wine64
 )
 
 # The square-file tests check that a comma locale never reaches the file.

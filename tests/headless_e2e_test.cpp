@@ -186,7 +186,8 @@ TEST_F(Headless, UsageErrorsExit2WithOneLine) {
       {{"--dwell"}, "tavrel: --dwell needs a value (see --help)\n"},
       {{"--mode", "keyboard"}, "tavrel: --mode takes text or mouse, not 'keyboard'\n"},
       {{"--output", "speaker"},
-       "tavrel: --output takes auto, xtest, uinput, print, text or none, not 'speaker'\n"},
+       "tavrel: --output takes auto, xtest, uinput, sendinput, print, text or none, not "
+       "'speaker'\n"},
       {{"--source", "replay:"}, "tavrel: --source replay:FILE needs the trace file's name\n"},
       {{"--source", "joystick:x"},
        "tavrel: --source joystick:N takes the number of a joystick from 0 (the first), not 'x'\n"},
@@ -222,6 +223,8 @@ TEST_F(Headless, RuntimeErrorsExit1WithWhatFailed) {
       {{"--headless", "--source", "replay:" + bad},
        bad + ":2: y_volts 'oops' is not a decimal number\n" + bad +
            ":3: time 0 does not come after 0 (times must strictly increase)\n"},
+      {{"--headless", "--source", "replay:" + good, "--output", "sendinput"},
+       "tavrel: --output sendinput is the Windows program's; on Linux use xtest or uinput\n"},
       {{"--headless", "--output", "text", "--source", "replay:" + good, "--square", square},
        "tavrel: " + square + ":1: only 3 of the 8 values could be read (a square file holds left, "
                              "top, right, bottom, then the entry and the armed ratio, x and y)\n"},

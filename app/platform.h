@@ -1,0 +1,22 @@
+// What each platform's program does its own way: the window, the list of
+// joysticks, and a PNG of the chart (platform_linux.cpp with Qt and SDL,
+// platform_windows.cpp). Each returns the exit status.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "app/options.h"
+
+namespace tavrel {
+
+// Runs until the window is closed: 1 when no display can be opened, a file
+// cannot be read, or the joystick failed.
+int RunWindow(const Options& options, int& argc, char** argv, std::ostream& out,
+              std::ostream& err);
+// The joysticks, one a line with its number.
+int ListJoysticks(std::ostream& out, std::ostream& err);
+// False, with the reason in `error`.
+bool WriteChartPngFile(const std::string& path, int& argc, char** argv, std::string& error);
+
+}  // namespace tavrel
