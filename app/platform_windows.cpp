@@ -1,8 +1,11 @@
-// Windows: this build has no window yet, and reads no joystick yet; it
-// runs headless on a replayed trace, typing through SendInput.
+// Windows: this build has no window yet; it runs headless, on a joystick or
+// a replayed trace, typing through SendInput.
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/platform.h"
+#include "joystick/drivers/winmm/winmm_driver.h"
 
 namespace tavrel {
 
@@ -11,9 +14,11 @@ int RunWindow(const Options&, int&, char**, std::ostream&, std::ostream& err) {
   return 1;
 }
 
-int ListJoysticks(std::ostream&, std::ostream& err) {
-  err << "tavrel: this Windows build reads no joystick yet\n";
-  return 1;
+int ListJoysticks(std::ostream& out, std::ostream& err) {
+  const std::vector<std::string> names = WinmmJoystickNames();
+  for (std::size_t i = 0; i < names.size(); ++i) out << i << ": " << names[i] << "\n";
+  if (names.empty()) err << "tavrel: Windows sees no joystick; check that it is plugged in\n";
+  return 0;
 }
 
 bool WriteChartPngFile(const std::string&, int&, char**, std::string& error) {

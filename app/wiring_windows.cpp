@@ -1,16 +1,22 @@
-// Windows: keys and the mouse through SendInput. This build reads no
-// joystick yet: a replayed trace drives it.
+// Windows: any joystick the system's joystick API sees; keys and the mouse
+// through SendInput.
+#include <windows.h>
+#include <mmsystem.h>
+
 #include <ostream>
 
 #include "app/wiring.h"
+#include "joystick/drivers/winmm/winmm_driver.h"
 #include "output/sinks/sendinput/sendinput_sink.h"
 
 namespace tavrel {
 
-bool OpenJoystick(const Options&, std::ostream&, std::ostream& err, Source&) {
-  err << "tavrel: this Windows build reads no joystick yet; give a recorded trace with "
-         "--source replay:FILE\n";
-  return false;
+bool OpenJoystick(const Options& o, std::ostream& reports, std::ostream&, Source& out) {
+  // The headless loop sleeps between its 5 ms ticks; at the system's usual
+  // 15.6 ms timer resolution it would tick at about 64 Hz.
+  timeBeginPeriod(1);
+  out.driver = std::make_unique<WinmmJoystickDriver>(o.joystickIndex, reports);
+  return true;
 }
 
 std::unique_ptr<InputSink> OpenPlatformSink(Options::Output output, std::string& error) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "joystick/drivers/sdl/sdl_driver.h"
+#include "joystick/stick_volts.h"
 
 namespace tavrel {
 namespace {
@@ -74,8 +75,8 @@ TEST_F(SdlDriver, AxesMapOntoTheNominalRangeAndAnyButtonIsTheSwitch) {
     EXPECT_EQ(driver->ReportStatus(status[0], "AI_VRead", 0), 0);
   }
   // The rest position lands on the poller's centre: 296, 279 hundredths.
-  EXPECT_EQ(static_cast<int>(SdlJoystickDriver::AxisToVoltsX(0) * 100.0), 296);
-  EXPECT_EQ(static_cast<int>(SdlJoystickDriver::AxisToVoltsY(0) * 100.0), 279);
+  EXPECT_EQ(static_cast<int>(AxisToVoltsX(0) * 100.0), 296);
+  EXPECT_EQ(static_cast<int>(AxisToVoltsY(0) * 100.0), 279);
   EXPECT_TRUE(report.str().empty());
 }
 

@@ -26,10 +26,25 @@ void Save() {
   }
 }
 
+bool g_ready = false;
+
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
   switch (message) {
     case WM_COMMAND:
-      if (HIWORD(w) == EN_CHANGE) Save();
+      if (HIWORD(w) == EN_CHANGE && g_ready) Save();
+      return 0;
+    case WM_TIMER:
+      // Ready (the file appears) only once the window is in front and the
+      // edit control has the keyboard.
+      if (!g_ready) {
+        if (GetForegroundWindow() != window) SetForegroundWindow(window);
+        if (GetFocus() != g_edit) SetFocus(g_edit);
+        if (GetForegroundWindow() == window && GetFocus() == g_edit) {
+          g_ready = true;
+          KillTimer(window, 1);
+          Save();
+        }
+      }
       return 0;
     case WM_SETFOCUS:
       SetFocus(g_edit);
@@ -60,7 +75,7 @@ int main(int argc, char** argv) {
                          400, 300, window, nullptr, instance, nullptr);
   SetForegroundWindow(window);
   SetFocus(g_edit);
-  Save();  // the file exists, empty: ready
+  SetTimer(window, 1, 50, nullptr);
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
     TranslateMessage(&msg);

@@ -20,7 +20,7 @@ wine "$receiver" "$tmp/typed.txt" &
 receiver_pid=$!
 for _ in $(seq 300); do [ -f "$tmp/typed.txt" ] && break; sleep 0.1; done
 [ -f "$tmp/typed.txt" ] || { echo "sendinput_e2e: the receiver did not start" >&2; exit 1; }
-sleep 1
+sleep 0.5
 wine "$tavrel" --headless --source "replay:$tmp/typing.trace" --output sendinput
 expected=$(cat "$tmp/text")
 typed=

@@ -1,5 +1,7 @@
 #include "joystick/drivers/sdl/sdl_driver.h"
 
+#include "joystick/stick_volts.h"
+
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -163,7 +165,7 @@ std::int16_t SdlJoystickDriver::ReadVolts(std::uint16_t, std::int16_t channel, s
       bool held = false;
       const int buttons = attached ? Sdl().JoystickNumButtons(m_joystick) : 0;
       for (int b = 0; b < buttons && !held; ++b) held = Sdl().JoystickGetButton(m_joystick, b) != 0;
-      volts = held ? kButtonVolts : 0.0;
+      volts = SwitchVolts(held);
       break;
     }
   }

@@ -23,7 +23,6 @@ class SdlJoystickDriver : public AcquisitionDriver {
   static constexpr std::int16_t kStatusNoJoystick = -1;
   static constexpr std::int16_t kStatusDisconnected = -2;
   static constexpr std::int16_t kStatusNoSuchChannel = -3;
-  static constexpr double kButtonVolts = 5.0;
 
   // Opens the joystick with SDL device index `index`. A missing one is not
   // an error here: the first read fails and its report says so. `errors`
@@ -48,10 +47,6 @@ class SdlJoystickDriver : public AcquisitionDriver {
                          double& volts) override;
   std::int16_t ReportStatus(std::int16_t status, const char* function,
                             std::uint16_t errorFlag) override;
-
-  // The voltages an axis value stands for (SDL's y grows downward).
-  static double AxisToVoltsX(std::int16_t a) { return 2.96 + 1.76 * a / 32768.0; }
-  static double AxisToVoltsY(std::int16_t a) { return 2.79 - 1.76 * a / 32768.0; }
 
  private:
   int m_index;
