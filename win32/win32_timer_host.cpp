@@ -1,0 +1,106 @@
+#include "win32/win32_timer_host.h"
+
+#include <mmsystem.h>
+
+#include <chrono>
+#include <memory>
+
+namespace tavrel {
+namespace {
+
+// Not in every SDK's headers yet.
+constexpr DWORD kHighResolutionTimer = 0x00000002;  // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+
+const char* const kClassName = "TavrelTimerHost";
+
+}  // namespace
+
+Win32TimerHost::Win32TimerHost() {
+  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = WindowProc;
+  wc.hInstance = instance;
+  wc.lpszClassName = kClassName;
+  RegisterClassA(&wc);  // fails harmlessly when a second host registers it again
+  m_window = CreateWindowA(kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
+  SetWindowLongPtrA(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  if (HANDLE probe = CreateWaitableTimerExA(nullptr, nullptr, kHighResolutionTimer, TIMER_ALL_ACCESS)) {
+    m_highResolution = true;
+    CloseHandle(probe);
+  }
+}
+
+Win32TimerHost::~Win32TimerHost() {
+  while (!m_timers.empty()) StopTimer(m_timers.begin()->first);
+  if (m_window) DestroyWindow(m_window);
+  if (m_raisedResolution) timeEndPeriod(1);
+}
+
+bool Win32TimerHost::StartTimer(int id, std::uint32_t periodMs, TimerCallback callback) {
+  if (!m_window || periodMs == 0) return false;
+  StopTimer(id);
+  const DWORD flags = m_highResolution ? kHighResolutionTimer : 0;
+  HANDLE timer = CreateWaitableTimerExA(nullptr, nullptr, flags, TIMER_ALL_ACCESS);
+  if (!timer) return false;
+  if (!m_highResolution && !m_raisedResolution) {
+    timeBeginPeriod(1);
+    m_raisedResolution = true;
+  }
+  LARGE_INTEGER due;
+  due.QuadPart = -static_cast<LONGLONG>(periodMs) * 10000;  // relative, in 100 ns
+  if (!SetWaitableTimer(timer, &due, static_cast<LONG>(periodMs), nullptr, nullptr, FALSE)) {
+    CloseHandle(timer);
+    return false;
+  }
+  auto t = std::make_unique<Timer>();
+  t->callback = callback;
+  t->stop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  Timer* raw = t.get();
+  const HWND window = m_window;
+  t->thread = std::thread([raw, timer, window, id] {
+    const HANDLE handles[] = {raw->stop, timer};
+    while (WaitForMultipleObjects(2, handles, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) {
+      // One tick waiting at a time: a busy thread gets the next, not a pile.
+      if (!raw->pending.exchange(true)) PostMessageA(window, kTickMessage, static_cast<WPARAM>(id), 0);
+    }
+    CancelWaitableTimer(timer);
+    CloseHandle(timer);
+  });
+  m_timers[id] = std::move(t);
+  return true;
+}
+
+void Win32TimerHost::StopTimer(int id) {
+  const auto it = m_timers.find(id);
+  if (it == m_timers.end()) return;
+  // Taken out first: the callback may stop its own timer.
+  std::unique_ptr<Timer> t = std::move(it->second);
+  m_timers.erase(it);
+  SetEvent(t->stop);
+  t->thread.join();
+  CloseHandle(t->stop);
+}
+
+void Win32TimerHost::Tick(int id) {
+  const auto it = m_timers.find(id);
+  if (it == m_timers.end()) return;  // stopped after this tick was posted
+  it->second->pending = false;
+  if (m_stats) {
+    m_stats->Tick(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                      std::chrono::steady_clock::now().time_since_epoch())
+                      .count());
+  }
+  it->second->callback();
+}
+
+LRESULT CALLBACK Win32TimerHost::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+  if (message == kTickMessage) {
+    if (auto* host = reinterpret_cast<Win32TimerHost*>(GetWindowLongPtrA(window, GWLP_USERDATA))) {
+      host->Tick(static_cast<int>(w));
+    }
+    return 0;
+  }
+  return DefWindowProcA(window, message, w, l);
+}
+
+}  // namespace tavrel
