@@ -3,7 +3,6 @@
 #include <chrono>
 #include <csignal>
 #include <ctime>
-#include <random>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -56,7 +55,8 @@ class ConsolePrompts : public Prompts {
 class HeadlessPractice {
  public:
   HeadlessPractice(const Options& o, Clock& clock, std::ostream& err)
-      : session(ShuffledPhrases(StandardPhrases(), o.phraseSeedGiven ? o.phraseSeed : NewSeed()),
+      : session(ShuffledPhrases(StandardPhrases(),
+                                o.phraseSeedGiven ? o.phraseSeed : NewPhraseSeed()),
                 clock),
         m_path(o.practicePath),
         m_start(LocalTimeNow()),
@@ -84,10 +84,6 @@ class HeadlessPractice {
   PracticeSession session;
 
  private:
-  static std::uint64_t NewSeed() {
-    std::random_device random;
-    return (static_cast<std::uint64_t>(random()) << 32) ^ random();
-  }
   static std::string LocalTimeNow() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <random>
 #include <utility>
 
 #include "joystick/clock.h"
@@ -182,6 +184,8 @@ bool ParseSessionCsv(std::string_view text, std::vector<SavedSession>& out, std:
       error = at + "the phrase number, the seconds or the corrected errors are not numbers";
       return false;
     }
+    // The file keeps milliseconds; finer ones would not survive a rewrite.
+    r.seconds = std::round(r.seconds * 1000) / 1000;
     if (sessions.empty() || sessions.back().start != f[0]) sessions.push_back({f[0], {}});
     sessions.back().results.push_back(std::move(r));
   }
@@ -210,6 +214,11 @@ std::vector<std::string> ParsePhrases(std::string_view text) {
 const std::vector<std::string>& StandardPhrases() {
   static const std::vector<std::string> phrases = ParsePhrases(kStandardPhraseText);
   return phrases;
+}
+
+std::uint64_t NewPhraseSeed() {
+  std::random_device random;
+  return (static_cast<std::uint64_t>(random()) << 32) ^ random();
 }
 
 std::vector<std::string> ShuffledPhrases(std::vector<std::string> phrases, std::uint64_t seed) {

@@ -65,6 +65,8 @@ bool ParseSessionCsv(std::string_view text, std::vector<SavedSession>& out, std:
 const std::vector<std::string>& StandardPhrases();
 // The phrases of a text, one a line; blank lines and trailing blanks dropped.
 std::vector<std::string> ParsePhrases(std::string_view text);
+// A seed for a new order each session.
+std::uint64_t NewPhraseSeed();
 // The phrases in the order that `seed` gives, the same on every platform.
 std::vector<std::string> ShuffledPhrases(std::vector<std::string> phrases, std::uint64_t seed);
 

@@ -51,4 +51,4 @@ installed && fail "tavrel is still installed after dpkg -r"
 for f in $files; do
   [ -e "$f" ] && fail "dpkg -r left $f behind"
 done
-echo "package-test: $deb installs, runs (--version, the demo trace) and removes cleanly"
+echo "package-test: $deb installs, runs (--version, the demo trace, the chart) and removes cleanly"

@@ -185,8 +185,13 @@ TEST(Practice, SavedSessionsReadBackAndAnythingElseIsRefusedWithItsLine) {
   EXPECT_EQ(read[0].results[1].seconds, 3.25);
   EXPECT_EQ(read[0].results[1].backspaces, 2u);
   EXPECT_EQ(read[1].results[0].transcribed, "d");
-
+  // Found by fuzzing: seconds finer than the file's milliseconds are
+  // rounded as they are read, so a summary written back reads back the same.
   const std::string header = csv.substr(0, csv.find('\n') + 1);
+  std::vector<SavedSession> fine;
+  ASSERT_TRUE(ParseSessionCsv(header + "s,1,a,a,1.2345678,1,0,0,0,0\r\n", fine, error)) << error;
+  EXPECT_EQ(fine[0].results[0].seconds, 1.235);
+
   const struct {
     std::string text, error;
   } bad[] = {

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <random>
 
 #include "control/atomic_file.h"
 #include "output/key_router.h"
@@ -16,11 +15,6 @@
 
 namespace tavrel {
 namespace {
-
-std::uint64_t NewSeed() {
-  std::random_device random;
-  return (static_cast<std::uint64_t>(random()) << 32) ^ random();
-}
 
 QLabel* Label(QWidget* parent, int pixels, bool bold = false) {
   auto* label = new QLabel(parent);
@@ -47,7 +41,8 @@ CPracticeWindow::CPracticeWindow(QWidget* owner, KeyRouter& router, Clock& clock
     : QWidget(owner, kNoFocusWindowFlags),
       m_router(router),
       m_setup(setup),
-      m_session(ShuffledPhrases(StandardPhrases(), setup.seed ? *setup.seed : NewSeed()), clock),
+      m_session(ShuffledPhrases(StandardPhrases(), setup.seed ? *setup.seed : NewPhraseSeed()),
+                clock),
       m_sessionStart(QDateTime::currentDateTime().toString(Qt::ISODate).toStdString()),
       m_prompts(this) {
   setWindowTitle(kCaption);
