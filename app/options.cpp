@@ -51,6 +51,15 @@ bool ParseSource(std::string_view v, Options& o, std::string& error) {
     o.joystickIndex = static_cast<int>(n);
     return true;
   }
+  if (v == "comedi" || v.starts_with("comedi:")) {
+    if (v.size() == 7) {
+      error = "--source comedi:DEVICE needs the board's device file, such as /dev/comedi0";
+      return false;
+    }
+    o.source = Options::Source::Comedi;
+    o.comediDevice = v.size() > 7 ? std::string(v.substr(7)) : "/dev/comedi0";
+    return true;
+  }
   if (v.starts_with("replay:")) {
     if (v.size() == 7) {
       error = "--source replay:FILE needs the trace file's name";
@@ -60,7 +69,7 @@ bool ParseSource(std::string_view v, Options& o, std::string& error) {
     o.tracePath = std::string(v.substr(7));
     return true;
   }
-  error = "--source takes auto, joystick[:N] or replay:FILE, not " + Quoted(v);
+  error = "--source takes auto, joystick[:N], comedi[:DEVICE] or replay:FILE, not " + Quoted(v);
   return false;
 }
 
@@ -192,8 +201,12 @@ std::string HelpText() {
          "a character.\n"
          "\n"
          "  --source SOURCE   where the joystick comes from (default: auto)\n"
-         "                      auto            the first joystick SDL sees\n"
+         "                      auto            the first joystick SDL sees, else a\n"
+         "                                      measurement board at /dev/comedi0\n"
          "                      joystick[:N]    joystick number N as SDL counts them, from 0\n"
+         "                      comedi[:DEVICE] the analog joystick on a measurement board,\n"
+         "                                      through comedilib (default /dev/comedi0):\n"
+         "                                      x, y and the switch on channels 0, 1, 2\n"
          "                      replay:FILE     a recorded trace file: in real time in the\n"
          "                                      window, on simulated time with --headless\n"
          "  --output SINK     where the keys and mouse actions go (default: auto)\n"

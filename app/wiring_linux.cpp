@@ -1,8 +1,9 @@
-// Linux: joysticks through SDL; keys into X11 through XTest, or into the
-// kernel through uinput.
+// Linux: joysticks through SDL, measurement boards through comedilib; keys
+// into X11 through XTest, or into the kernel through uinput.
 #include <ostream>
 
 #include "app/wiring.h"
+#include "joystick/drivers/comedi/comedi_driver.h"
 #include "joystick/drivers/sdl/sdl_driver.h"
 #include "output/sinks/uinput/uinput_sink.h"
 #include "output/sinks/xtest/xtest_sink.h"
@@ -10,7 +11,22 @@
 namespace tavrel {
 
 bool OpenJoystick(const Options& o, std::ostream& reports, std::ostream&, Source& out) {
+  if (o.source == Options::Source::Comedi) {
+    auto board = std::make_unique<ComediDriver>(o.comediDevice, reports);
+    if (board->IsOpen()) out.joystickName = "board " + o.comediDevice;
+    out.driver = std::move(board);
+    return true;
+  }
   auto sdl = std::make_unique<SdlJoystickDriver>(o.joystickIndex, reports);
+  if (!sdl->IsOpen() && o.source == Options::Source::Auto) {
+    // No joystick: a board, when one is there.
+    auto board = std::make_unique<ComediDriver>(o.comediDevice, reports);
+    if (board->IsOpen()) {
+      out.joystickName = "board " + o.comediDevice;
+      out.driver = std::move(board);
+      return true;
+    }
+  }
   if (sdl->IsOpen()) out.joystickName = sdl->Name();
   if (o.reconnect) {
     sdl->SetReconnecting(true);

@@ -11,7 +11,11 @@
 
 namespace tavrel {
 
-bool OpenJoystick(const Options& o, std::ostream& reports, std::ostream&, Source& out) {
+bool OpenJoystick(const Options& o, std::ostream& reports, std::ostream& err, Source& out) {
+  if (o.source == Options::Source::Comedi) {
+    err << "tavrel: --source comedi is the Linux program's (comedilib)\n";
+    return false;
+  }
   // The headless loop sleeps between its 5 ms ticks; at the system's usual
   // 15.6 ms timer resolution it would tick at about 64 Hz.
   timeBeginPeriod(1);

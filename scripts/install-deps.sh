@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libx11-dev libxtst-dev libxcb1-dev xvfb
+  libsdl2-dev libcomedi-dev libx11-dev libxtst-dev libxcb1-dev xvfb
   qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
   openbox x11-utils xdotool imagemagick
   dbus dbus-bin dbus-daemon at-spi2-core python3-gi python3-pyatspi gir1.2-atspi-2.0

@@ -189,6 +189,8 @@ TEST_F(Headless, UsageErrorsExit2WithOneLine) {
        "tavrel: --output takes auto, xtest, uinput, sendinput, print, text or none, not "
        "'speaker'\n"},
       {{"--source", "replay:"}, "tavrel: --source replay:FILE needs the trace file's name\n"},
+      {{"--source", "comedi:"},
+       "tavrel: --source comedi:DEVICE needs the board's device file, such as /dev/comedi0\n"},
       {{"--source", "joystick:x"},
        "tavrel: --source joystick:N takes the number of a joystick from 0 (the first), not 'x'\n"},
       {{"--headless=yes"}, "tavrel: --headless takes no value\n"},
@@ -341,6 +343,57 @@ TEST_F(Headless, HelpListsEveryOptionWithItsDefault) {
     EXPECT_NE(r.out.find(s), std::string::npos) << s;
   }
   EXPECT_EQ(Tavrel({"--version"}).out, "tavrel 0.1.0\n");
+}
+
+// A measurement board, through a stand-in for comedilib loaded as the real
+// one is: the driver's choice of subdevice, channels and range, comedilib's
+// conversion, and a failing read reported once with the library's message.
+TEST_F(Headless, AMeasurementBoardTypesThroughComedilibAndAFailedReadSaysWhyOnce) {
+  const RunResult gen = testing::Run({TAVREL_TRACEGEN_BIN, "hi"});
+  ASSERT_EQ(gen.status, 0);
+  // The board fails with error 5 after the text, which ends the run.
+  const std::string lastTime = gen.out.substr(gen.out.rfind('\n', gen.out.size() - 2) + 1);
+  const std::string trace = Write("board.trace", gen.out + std::to_string(std::stoul(lastTime) + 200) +
+                                                     " 2.96 2.79 0 5\n");
+  const std::vector<std::string> fake{"LD_LIBRARY_PATH=" TAVREL_FAKE_COMEDI_DIR,
+                                      "TAVREL_FAKE_COMEDI_TRACE=" + trace};
+  RunResult r = testing::Run(
+      {TAVREL_BIN, "--headless", "--source", "comedi:/dev/comedi-fake", "--output", "text"}, {},
+      fake);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "hi\n");
+  EXPECT_NE(r.err.find("tavrel: acquiring the joystick 'board /dev/comedi-fake'"), std::string::npos);
+  const std::string failed = "tavrel: reading the board /dev/comedi-fake failed: fake board failure 5\n";
+  EXPECT_NE(r.err.find(failed), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find(failed), r.err.rfind(failed)) << "reported more than once";
+
+  // With no joystick, auto takes the board at /dev/comedi0.
+  std::vector<std::string> atDefault = fake;
+  atDefault.push_back("TAVREL_FAKE_COMEDI_DEVICE=/dev/comedi0");
+  r = testing::Run({TAVREL_BIN, "--headless", "--output", "text"}, {}, atDefault);
+  EXPECT_EQ(r.out, "hi\n") << r.err;
+  EXPECT_NE(r.err.find("'board /dev/comedi0'"), std::string::npos) << r.err;
+
+  // A board that cannot be used says what is wrong at the first read.
+  std::vector<std::string> noInput = fake;
+  noInput.push_back("TAVREL_FAKE_COMEDI_NO_INPUT=1");
+  const struct {
+    std::string source;
+    std::vector<std::string> env;
+    std::string err;
+  } rows[] = {
+      {"comedi:/dev/comedi-fake", noInput,
+       "tavrel: no board can be read: the board /dev/comedi-fake has no analog input\n"},
+      {"comedi:/dev/none", fake,
+       "tavrel: no board can be read: the board /dev/none cannot be opened: No such file or "
+       "directory\n"},
+  };
+  for (const auto& row : rows) {
+    r = testing::Run({TAVREL_BIN, "--headless", "--source", row.source, "--output", "none"}, {},
+                     row.env);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, row.err);
+  }
 }
 
 }  // namespace

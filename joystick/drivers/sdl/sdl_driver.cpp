@@ -1,13 +1,12 @@
 #include "joystick/drivers/sdl/sdl_driver.h"
 
-#include "joystick/stick_volts.h"
-
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <ostream>
 #include <string>
-#include <type_traits>
+
+#include "joystick/drivers/dl_library.h"
+#include "joystick/stick_volts.h"
 
 namespace tavrel {
 
@@ -39,37 +38,26 @@ struct SdlApi {
 const SdlApi& Sdl() {
   static const SdlApi api = [] {
     SdlApi a;
-    void* lib = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!lib) {
-      const char* why = dlerror();
-      a.error = std::string("SDL2 cannot be loaded: ") + (why ? why : "unknown error") +
-                " (install the libsdl2-2.0-0 package)";
-      return a;
+    DlLibrary lib("libSDL2-2.0.so.0");
+    lib.Load(a.GetError, "SDL_GetError");
+    lib.Load(a.InitSubSystem, "SDL_InitSubSystem");
+    lib.Load(a.JoystickClose, "SDL_JoystickClose");
+    lib.Load(a.JoystickEventState, "SDL_JoystickEventState");
+    lib.Load(a.JoystickGetAttached, "SDL_JoystickGetAttached");
+    lib.Load(a.JoystickGetAxis, "SDL_JoystickGetAxis");
+    lib.Load(a.JoystickGetButton, "SDL_JoystickGetButton");
+    lib.Load(a.JoystickName, "SDL_JoystickName");
+    lib.Load(a.JoystickNameForIndex, "SDL_JoystickNameForIndex");
+    lib.Load(a.JoystickNumButtons, "SDL_JoystickNumButtons");
+    lib.Load(a.JoystickOpen, "SDL_JoystickOpen");
+    lib.Load(a.JoystickUpdate, "SDL_JoystickUpdate");
+    lib.Load(a.NumJoysticks, "SDL_NumJoysticks");
+    lib.Load(a.QuitSubSystem, "SDL_QuitSubSystem");
+    lib.Load(a.SetHint, "SDL_SetHint");
+    a.loaded = lib.Loaded();
+    if (!a.loaded) {
+      a.error = "SDL2 cannot be loaded: " + lib.Error() + " (install the libsdl2-2.0-0 package)";
     }
-    bool complete = true;
-    const auto Load = [&](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(lib, name));
-      if (!function) {
-        complete = false;
-        a.error = std::string("SDL2 has no ") + name;
-      }
-    };
-    Load(a.GetError, "SDL_GetError");
-    Load(a.InitSubSystem, "SDL_InitSubSystem");
-    Load(a.JoystickClose, "SDL_JoystickClose");
-    Load(a.JoystickEventState, "SDL_JoystickEventState");
-    Load(a.JoystickGetAttached, "SDL_JoystickGetAttached");
-    Load(a.JoystickGetAxis, "SDL_JoystickGetAxis");
-    Load(a.JoystickGetButton, "SDL_JoystickGetButton");
-    Load(a.JoystickName, "SDL_JoystickName");
-    Load(a.JoystickNameForIndex, "SDL_JoystickNameForIndex");
-    Load(a.JoystickNumButtons, "SDL_JoystickNumButtons");
-    Load(a.JoystickOpen, "SDL_JoystickOpen");
-    Load(a.JoystickUpdate, "SDL_JoystickUpdate");
-    Load(a.NumJoysticks, "SDL_NumJoysticks");
-    Load(a.QuitSubSystem, "SDL_QuitSubSystem");
-    Load(a.SetHint, "SDL_SetHint");
-    a.loaded = complete;
     return a;
   }();
   return api;
