@@ -9,10 +9,8 @@
 namespace tavrel {
 
 int WriteChartFile(const std::string& path, int& argc, char** argv, std::ostream& err) {
-  std::string lower = path;
-  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
   std::string error;
-  if (lower.ends_with(".svg")) {
+  if (ChartFileTypeOf(path) == ChartFileType::Svg) {
     std::string reason;
     if (WriteFileAtomically(path, ChartSvg(), reason)) return 0;
     error = "cannot write the chart to " + path + ": " + reason;

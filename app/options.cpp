@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "app/chart_file.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -160,9 +162,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       o.squarePath = std::string(value);
     } else if (takesValue("--chart")) {
       if (needsValue()) return false;
-      std::string lower(value);
-      for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-      if (!lower.ends_with(".svg") && !lower.ends_with(".png")) {
+      if (ChartFileTypeOf(value) == ChartFileType::Unknown) {
         error = "--chart writes SVG or PNG: its file's name must end in .svg or .png, not " +
                 Quoted(value);
         return false;

@@ -88,6 +88,8 @@ ComediDriver::ComediDriver(const std::string& device, std::ostream& errors)
       return;
     }
     m_maxdata[channel] = c.getMaxdata(board, static_cast<unsigned>(m_subdevice), channel);
+    m_rangeInfo[channel] = c.getRange(board, static_cast<unsigned>(m_subdevice), channel,
+                                      static_cast<unsigned>(m_range[channel]));
   }
   m_ready = true;
 }
@@ -111,11 +113,10 @@ std::int16_t ComediDriver::ReadVolts(std::uint16_t, std::int16_t channel, std::u
     // Never 0, which would mean success; and it must fit the status.
     return static_cast<std::int16_t>(number > 0 && number <= SHRT_MAX ? number : SHRT_MAX);
   }
-  comedi_range* range =
-      c.getRange(board, static_cast<unsigned>(m_subdevice), ch, static_cast<unsigned>(m_range[ch]));
+  auto* range = static_cast<comedi_range*>(m_rangeInfo[ch]);
   const double v = range ? c.toPhys(data, range, m_maxdata[ch]) : NAN;
-  // The poller is safe with any double, but a NaN from a range that went
-  // away reads as the rest of that channel.
+  // The poller is safe with any double, but a NaN (no range information)
+  // reads as the rest of that channel.
   volts = std::isfinite(v) ? v : 0.0;
   return 0;
 }

@@ -42,6 +42,7 @@ class ComediDriver : public AcquisitionDriver {
   void* m_board = nullptr;  // comedi_t
   int m_subdevice = -1;
   int m_range[3] = {-1, -1, -1};
+  void* m_rangeInfo[3] = {};  // comedi_range, the library's own for the open board
   unsigned m_maxdata[3] = {0, 0, 0};
   bool m_ready = false;
   std::string m_openError;
