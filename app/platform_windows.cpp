@@ -1,5 +1,5 @@
-// Windows: this build has no window yet; it runs headless, on a joystick or
-// a replayed trace, typing through SendInput.
+// Windows: the list of joysticks and the chart's PNG; the window is in
+// window_windows.cpp.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,11 +8,6 @@
 #include "joystick/drivers/winmm/winmm_driver.h"
 
 namespace tavrel {
-
-int RunWindow(const Options&, int&, char**, std::ostream&, std::ostream& err) {
-  err << "tavrel: this Windows build has no window yet; run it with --headless\n";
-  return 1;
-}
 
 int ListJoysticks(std::ostream& out, std::ostream& err) {
   const std::vector<std::string> names = WinmmJoystickNames();

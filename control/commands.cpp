@@ -8,35 +8,51 @@
 namespace tavrel {
 namespace {
 
-constexpr std::array<MenuRow, 19> kMenu{{
-    {"&File", "&Open", "Ctrl+O", cmd::kFileOpen},
-    {nullptr, "&Save As...", "Ctrl+S", cmd::kFileSaveAs},
-    {nullptr, "&Define Square...", "Ctrl+D", cmd::kDefineSquare},
-    {nullptr, nullptr, nullptr, 0},
-    {nullptr, "E&xit", nullptr, cmd::kExit},
-    {"&Mode", "&Mouse", "Ctrl+M", cmd::kModeMouse},
-    {nullptr, "&Text", "Ctrl+T", cmd::kModeText},
-    {"&Dwell", "Very L&ong", "260", cmd::kDwellVeryLong},
-    {nullptr, "&Long", "210", cmd::kDwellLong},
-    {nullptr, "&Medium", "160", cmd::kDwellMedium},
-    {nullptr, "&Short", "110", cmd::kDwellShort},
-    {nullptr, "Very S&hort", "60", cmd::kDwellVeryShort},
-    {nullptr, nullptr, nullptr, 0},
-    {nullptr, "&Custom...", "300", cmd::kDwellCustom},
-    {nullptr, "S&witch", nullptr, cmd::kDwellSwitch},
-    {"&Help", "&Gesture Chart", nullptr, cmd::kGestureChart},
-    {nullptr, "&Practice", nullptr, cmd::kPractice},
-    {nullptr, nullptr, nullptr, 0},
-    {nullptr, "&About Rondel Tavrel", nullptr, cmd::kAbout},
-}};
+#define TAVREL_MENU
+#define TAVREL_POPUP(title) {title, nullptr, nullptr, -1},
+#define TAVREL_END_POPUP()
+#define TAVREL_ITEM(text, command) {nullptr, text, nullptr, command},
+#define TAVREL_ITEM2(text, second, command) {nullptr, text, second, command},
+#define TAVREL_SEPARATOR() {nullptr, nullptr, nullptr, 0},
+constexpr MenuRow kListed[] = {
+#include "control/menu_table.def"
+};
+#undef TAVREL_MENU
+#undef TAVREL_POPUP
+#undef TAVREL_END_POPUP
+#undef TAVREL_ITEM
+#undef TAVREL_ITEM2
+#undef TAVREL_SEPARATOR
 
-constexpr std::array<Accelerator, 5> kAccelerators{{
-    {'O', cmd::kFileOpen},
-    {'S', cmd::kFileSaveAs},
-    {'D', cmd::kDefineSquare},
-    {'M', cmd::kModeMouse},
-    {'T', cmd::kModeText},
-}};
+// The listed rows with each popup's title folded into its first item.
+constexpr std::size_t kRows = [] {
+  std::size_t n = 0;
+  for (const MenuRow& r : kListed) n += r.command != -1;
+  return n;
+}();
+constexpr std::array<MenuRow, kRows> kMenu = [] {
+  std::array<MenuRow, kRows> rows{};
+  std::size_t n = 0;
+  const char* popup = nullptr;
+  for (const MenuRow& r : kListed) {
+    if (r.command == -1) {
+      popup = r.popup;
+      continue;
+    }
+    rows[n] = r;
+    rows[n++].popup = popup;
+    popup = nullptr;
+  }
+  return rows;
+}();
+
+#define TAVREL_ACCELERATORS
+#define TAVREL_ACCEL(key, command) {key[0], command},
+constexpr Accelerator kAccelerators[] = {
+#include "control/menu_table.def"
+};
+#undef TAVREL_ACCELERATORS
+#undef TAVREL_ACCEL
 
 struct Preset {
   int command;

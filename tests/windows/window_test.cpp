@@ -1,0 +1,587 @@
+// The Win32 main window under Wine on a private Xvfb with openbox: what it
+// shows, checked at the same pixels of the screen as the Qt window's, while
+// a scripted joystick moves on the real clock and the real poll timer; and
+// its menus, accelerators and Choose Number box, driven by window messages.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "control/commands.h"
+#include "control/entry_controller.h"
+#include "joystick/clock.h"
+#include "joystick/joystick.h"
+#include "output/event_output.h"
+#include "output/sinks/text/text_sink.h"
+#include "tests/fakes/scripted_driver.h"
+#include "win32/boxes.h"
+#include "win32/entry_app.h"
+#include "win32/entry_dlg.h"
+#include "win32/resource.h"
+#include "win32/window_util.h"
+
+namespace tavrel {
+namespace {
+
+using testing::ScriptedDriver;
+
+struct Volts {
+  double x, y;
+};
+constexpr Volts kRest{2.96, 2.79};
+constexpr Volts kTopLeft{1.4, 4.35};
+constexpr Volts kRightBand{4.52, 2.79};
+
+// Runs every message loop's work for a while: the window's, the timer's.
+void Pump() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+bool WaitFor(const std::function<bool()>& done, int ms = 4000) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    Pump();
+    Sleep(2);
+  }
+  return true;
+}
+
+void Settle(int ms = 80) { WaitFor([] { return false; }, ms); }
+
+struct Colour {
+  std::uint8_t r, g, b;
+  friend bool operator==(const Colour&, const Colour&) = default;
+};
+constexpr Colour kBlack{0, 0, 0};
+constexpr Colour kGrey{125, 125, 125};
+constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kMagenta{255, 0, 255};
+bool IsRed(Colour c) { return c.r > 200 && c.g < 60 && c.b < 60; }
+
+// What the screen shows of the client area, read back from the screen.
+class Screen {
+ public:
+  explicit Screen(HWND window) {
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kSize;
+    info.bmiHeader.biHeight = -kSize;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, kSize, kSize, screen, origin.x, origin.y, SRCCOPY);
+    const auto* p = static_cast<const std::uint32_t*>(bits);
+    m_pixels.assign(p, p + kSize * kSize);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+  }
+  Colour At(int x, int y) const {
+    const std::uint32_t v = m_pixels[static_cast<std::size_t>(y * kSize + x)];
+    return Colour{static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+                  static_cast<std::uint8_t>(v)};
+  }
+  int Count(const std::function<bool(Colour)>& which) const {
+    int n = 0;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) n += which(At(x, y));
+    return n;
+  }
+  // Pixels of the 4 by 4 inside of the dot at p.
+  int CountAround(Point p, const std::function<bool(Colour)>& which) const {
+    int n = 0;
+    for (int dy = -2; dy <= 1; ++dy)
+      for (int dx = -2; dx <= 1; ++dx) n += which(At(p.x + dx, p.y + dy));
+    return n;
+  }
+
+ private:
+  static constexpr int kSize = CEntryDlg::kClientSize;
+  std::vector<std::uint32_t> m_pixels;
+};
+
+std::string TextOf(HWND window) {
+  char text[512] = {};
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+// The visible top-level window of this thread with that caption.
+HWND FindBox(const std::string& caption) {
+  struct Search {
+    std::string caption;
+    HWND found;
+  } search{caption, nullptr};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND w, LPARAM l) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(l);
+        if (IsWindowVisible(w) && TextOf(w) == s->caption) s->found = w;
+        return s->found == nullptr;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The text of a message box: its one static control that says something.
+std::string MessageOf(HWND box) {
+  std::string said;
+  EnumChildWindows(
+      box,
+      [](HWND w, LPARAM l) -> BOOL {
+        char cls[32] = {};
+        GetClassNameA(w, cls, sizeof cls);
+        const std::string text = TextOf(w);
+        if (std::string(cls) == "Static" && !text.empty()) *reinterpret_cast<std::string*>(l) = text;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&said));
+  return said;
+}
+
+// Steps run one after another from a thread timer, which every loop
+// dispatches, also the nested loop of a modal box. A step returns false to
+// be tried again on the next tick (a box not up yet).
+class Script {
+ public:
+  using Step = std::function<bool()>;
+  explicit Script(std::deque<Step> steps) : m_steps(std::move(steps)) {
+    s_current = this;
+    m_timer = SetTimer(nullptr, 0, 15, Tick);
+  }
+  ~Script() {
+    KillTimer(nullptr, m_timer);
+    s_current = nullptr;
+  }
+  bool Done() const { return m_steps.empty(); }
+
+ private:
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    Script* s = s_current;
+    if (!s || s->m_running || s->m_steps.empty()) return;
+    s->m_running = true;
+    if (s->m_steps.front()()) s->m_steps.pop_front();
+    s->m_running = false;
+  }
+  static inline Script* s_current = nullptr;
+  std::deque<Step> m_steps;
+  UINT_PTR m_timer = 0;
+  bool m_running = false;
+};
+
+class Win32Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    s_lastMovePoint = {0, 0};
+    s_dwellStartTick = 0;
+  }
+  void TearDown() override {
+    dlg.reset();
+    Pump();
+  }
+
+  void Open() {
+    CEntryDlg::Parts parts;
+    parts.driver = &driver;
+    parts.clock = &clock;
+    parts.output = &output;
+    dlg = std::make_unique<CEntryDlg>(parts);
+    ASSERT_NE(dlg->Create(), nullptr);
+    Settle(200);
+  }
+  void OpenAndAcquire() {
+    Open();
+    ASSERT_TRUE(WaitFor([&] { return dlg->WaitDlg() == nullptr; }, 5000));
+    Settle(200);
+  }
+  void Stick(Volts v) {
+    driver.volts[0] = v.x;
+    driver.volts[1] = v.y;
+  }
+  const CEntryController& C() const { return *dlg->Controller(); }
+  HWND W() const { return dlg->Window(); }
+
+  Screen Grab() {
+    Settle();
+    return Screen(W());
+  }
+  // Opens every popup of the menu bar as a click would, so the update
+  // handlers run, then reads an item.
+  void OpenPopups() {
+    for (int i = 0; i < GetMenuItemCount(dlg->Menu()); ++i) {
+      SendMessageA(W(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSubMenu(dlg->Menu(), i)), i);
+    }
+  }
+  UINT State(int command) { return GetMenuState(dlg->Menu(), command, MF_BYCOMMAND); }
+  bool Marked(int command) { return (State(command) & MF_CHECKED) != 0; }
+  bool Grayed(int command) { return (State(command) & MF_GRAYED) != 0; }
+  std::string ItemText(int command) {
+    char text[128] = {};
+    GetMenuStringA(dlg->Menu(), command, text, sizeof text, MF_BYCOMMAND);
+    return text;
+  }
+  void Command(int command) { SendMessageA(W(), WM_COMMAND, command, 0); }
+
+  CEntryApp app;
+  ScriptedDriver driver;
+  SteadyClock clock;
+  TextSink sink;
+  CEventOutput output{sink};
+  std::unique_ptr<CEntryDlg> dlg;
+};
+
+TEST_F(Win32Window, IsTheSquareBelowAMenuBarCentredFixedAndNeverTakesTheKeyboard) {
+  Open();
+  EXPECT_EQ(TextOf(W()), "Tavrel");
+  const LONG_PTR style = GetWindowLongPtrA(W(), GWL_STYLE);
+  const LONG_PTR ex = GetWindowLongPtrA(W(), GWL_EXSTYLE);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(style & WS_THICKFRAME);
+  EXPECT_TRUE(ex & WS_EX_NOACTIVATE);
+  EXPECT_TRUE(ex & WS_EX_APPWINDOW);
+  RECT client;
+  GetClientRect(W(), &client);
+  EXPECT_EQ(client.right, 330);
+  EXPECT_EQ(client.bottom, 330);
+  EXPECT_EQ(GetMenu(W()), dlg->Menu());
+  EXPECT_NE(SendMessageA(W(), WM_GETICON, ICON_BIG, 0), 0);
+  EXPECT_NE(SendMessageA(W(), WM_GETICON, ICON_SMALL, 0), 0);
+  RECT frame, area;
+  GetWindowRect(W(), &frame);
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+  EXPECT_LE(std::abs((frame.left + frame.right) - (area.left + area.right)), 2);
+  EXPECT_LE(std::abs((frame.top + frame.bottom) - (area.top + area.bottom)), 2);
+  // A click does not activate it either.
+  EXPECT_EQ(SendMessageA(W(), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(W()),
+                         MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
+            MA_NOACTIVATE);
+  Settle(300);
+  EXPECT_NE(GetActiveWindow(), W());
+  EXPECT_EQ(GetFocus(), nullptr);
+}
+
+TEST_F(Win32Window, WaitBoxStaysThroughTheSettlePeriodWhateverTheUserPressesThenGoes) {
+  Open();
+  ASSERT_NE(dlg->WaitDlg(), nullptr);
+  const HWND box = dlg->WaitDlg()->Window();
+  ASSERT_TRUE(IsWindowVisible(box));
+  EXPECT_EQ(TextOf(box), "Please wait...");
+  EXPECT_EQ(TextOf(GetDlgItem(box, IDC_WAIT_TEXT)), "Acquiring the joystick...");
+  EXPECT_FALSE(GetWindowLongPtrA(box, GWL_STYLE) & WS_SYSMENU);  // no close button
+  const LONG_PTR ex = GetWindowLongPtrA(box, GWL_EXSTYLE);
+  EXPECT_TRUE(ex & WS_EX_TOPMOST);
+  EXPECT_TRUE(ex & WS_EX_NOACTIVATE);
+  EXPECT_EQ(GetWindow(box, GW_OWNER), W());
+  for (const UINT command : {IDOK, IDCANCEL}) SendMessageA(box, WM_COMMAND, command, 0);
+  SendMessageA(box, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(IsWindow(box) && IsWindowVisible(box));
+  ASSERT_TRUE(WaitFor([&] { return dlg->WaitDlg() == nullptr; }, 5000));
+  EXPECT_FALSE(IsWindow(box));
+}
+
+TEST_F(Win32Window, StrokeArmsTheCornersDrawsRedDotsAndTheEndWipesThem) {
+  OpenAndAcquire();
+  const Screen idle = Grab();
+  const Colour background = idle.At(5, 5);
+  // The square's outline, columns and rows 15 to 314.
+  for (const int i : {15, 100, 200, 314}) {
+    EXPECT_EQ(idle.At(15, i), kBlack) << i;
+    EXPECT_EQ(idle.At(314, i), kBlack) << i;
+    EXPECT_EQ(idle.At(i, 15), kBlack) << i;
+    EXPECT_EQ(idle.At(i, 314), kBlack) << i;
+  }
+  EXPECT_EQ(idle.At(315, 160), background);
+  EXPECT_EQ(idle.At(160, 315), background);
+  // The grey dotted dwell zone, 148 to 181, and nothing of it beyond. The
+  // gaps of a dotted pen are the context's background colour, white: GDI
+  // draws them in its default opaque mode.
+  int grey = 0;
+  for (int x = 148; x <= 181; ++x) {
+    const Colour c = idle.At(x, 148);
+    EXPECT_TRUE(c == kGrey || c == kWhite) << x;
+    grey += c == kGrey;
+  }
+  EXPECT_GE(grey, 14);
+  EXPECT_LE(grey, 20);
+  for (int y = 140; y < 190; ++y) EXPECT_EQ(idle.At(182, y), background) << y;
+  // The top-left entry rectangle (15, 15, 119, 119): columns 15 to 118.
+  EXPECT_EQ(idle.At(118, 60), kBlack);
+  EXPECT_EQ(idle.At(60, 118), kBlack);
+  EXPECT_EQ(idle.At(119, 60), background);
+  EXPECT_EQ(idle.At(100, 64), background);
+  EXPECT_EQ(idle.Count(IsRed), 0);
+
+  Stick(kTopLeft);
+  ASSERT_TRUE(WaitFor([&] {
+    return C().Square().Corner(0).IsArmed() && C().Square().StrokePoints().size() >= 3;
+  }));
+  Settle(200);
+  const Screen stroke = Grab();
+  // Armed: the triangle (15, 15)-(149, 15)-(15, 149) replaces the rectangle.
+  EXPECT_EQ(stroke.At(100, 64), kBlack);
+  EXPECT_EQ(stroke.At(148, 15), kBlack);
+  EXPECT_EQ(stroke.At(118, 60), background);
+  for (const Point& p : C().Square().StrokePoints()) {
+    EXPECT_GE(stroke.CountAround(p, IsRed), 6) << p.x << "," << p.y;
+  }
+  const Point last = C().Square().StrokePoints().back();
+  EXPECT_TRUE(IsRed(stroke.At(last.x, last.y)));
+  EXPECT_EQ(stroke.At(last.x - 3, last.y), kBlack);  // the dot's own outline
+  EXPECT_EQ(stroke.At(last.x + 3, last.y), background);
+
+  Stick(kRest);
+  ASSERT_TRUE(WaitFor([&] { return !C().SomethingInProgress(); }));
+  const Screen after = Grab();
+  EXPECT_EQ(after.Count(IsRed), 0);
+  EXPECT_EQ(after.At(118, 60), kBlack);
+  EXPECT_EQ(after.At(100, 64), background);
+}
+
+TEST_F(Win32Window, QuickGestureDrawsAMagentaDotThatTheEndWipes) {
+  OpenAndAcquire();
+  const auto magenta = [](Colour c) { return c == kMagenta; };
+  Stick(kRightBand);
+  ASSERT_TRUE(WaitFor([&] { return C().SpacePending(); }));
+  Settle(100);
+  EXPECT_GT(Grab().Count(magenta), 0);
+  Stick(kRest);
+  ASSERT_TRUE(WaitFor([&] { return !C().SomethingInProgress(); }));
+  EXPECT_EQ(Grab().Count(magenta), 0);
+  EXPECT_EQ(sink.Text(), " ");
+}
+
+TEST_F(Win32Window, MenuMarksFollowTheSettingsAndMouseModeGraysDefineSquare) {
+  Open();
+  OpenPopups();
+  EXPECT_TRUE(Marked(cmd::kModeText));
+  EXPECT_FALSE(Marked(cmd::kModeMouse));
+  EXPECT_TRUE(Marked(cmd::kDwellMedium));
+  EXPECT_FALSE(Marked(cmd::kDwellCustom));
+  EXPECT_EQ(ItemText(cmd::kDwellCustom), "&Custom...\t300");
+  EXPECT_FALSE(Grayed(cmd::kDefineSquare));
+
+  Command(cmd::kModeMouse);
+  EXPECT_TRUE(C().IsMouseMode());
+  EXPECT_EQ(TextOf(W()), "Tavrel - Mouse mode");
+  OpenPopups();
+  EXPECT_TRUE(Marked(cmd::kModeMouse));
+  EXPECT_FALSE(Marked(cmd::kModeText));
+  EXPECT_TRUE(Grayed(cmd::kDefineSquare));
+  // Dropped, from the menu or its accelerator.
+  Command(cmd::kDefineSquare);
+  EXPECT_FALSE(C().IsTracing());
+  // A click on the square goes back to text mode.
+  SendMessageA(W(), WM_LBUTTONUP, 0, MAKELPARAM(160, 160));
+  EXPECT_FALSE(C().IsMouseMode());
+  EXPECT_EQ(TextOf(W()), "Tavrel");
+
+  const struct {
+    int command;
+    std::int32_t ms;
+  } presets[] = {{cmd::kDwellVeryLong, 260}, {cmd::kDwellLong, 210}, {cmd::kDwellShort, 110},
+                 {cmd::kDwellVeryShort, 60}, {cmd::kDwellSwitch, 0}, {cmd::kDwellMedium, 160}};
+  for (const auto& p : presets) {
+    Command(p.command);
+    OpenPopups();
+    EXPECT_EQ(C().DwellTime(), p.ms);
+    for (const auto& q : presets) EXPECT_EQ(Marked(q.command), q.command == p.command) << p.ms;
+    EXPECT_FALSE(Marked(cmd::kDwellCustom));
+  }
+}
+
+TEST_F(Win32Window, AcceleratorsThroughTheMessageFilterSwitchTheMode) {
+  Open();
+  ASSERT_EQ(app.m_acceleratorWindow, W());
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  const auto press = [&](char key) {
+    MSG msg{W(), WM_KEYDOWN, static_cast<WPARAM>(key), 1, 0, {0, 0}};
+    return app.ProcessMessageFilter(MSGF_DIALOGBOX, &msg);
+  };
+  EXPECT_TRUE(press('M'));
+  EXPECT_TRUE(C().IsMouseMode());
+  press('D');  // Define Square is grayed in mouse mode
+  EXPECT_FALSE(C().IsTracing());
+  EXPECT_TRUE(press('T'));
+  EXPECT_FALSE(C().IsMouseMode());
+  EXPECT_FALSE(press('Q'));
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  EXPECT_FALSE(press('M'));
+  EXPECT_FALSE(C().IsMouseMode());
+}
+
+TEST_F(Win32Window, ChooseNumberRefusesBadNumbersAndOkSetsACustomDwell) {
+  Open();
+  std::vector<std::string> messages;
+  std::string shown;
+  HWND box = nullptr;
+  const auto boxUp = [&] { return (box = FindBox("Choose Number")) != nullptr; };
+  const auto type = [&](const char* text) {
+    return [&, text] {
+      SetDlgItemTextA(box, IDC_NUMBER, text);
+      PostMessageA(box, WM_COMMAND, IDOK, 0);
+      return true;
+    };
+  };
+  // The message box that refuses it, read and closed; the box stays.
+  const auto refused = [&] {
+    const HWND message = FindBox(ProgramName());
+    if (!message) return false;
+    messages.push_back(MessageOf(message));
+    PostMessageA(message, WM_COMMAND, IDOK, 0);
+    return true;
+  };
+  {
+    Script script({boxUp,
+                   [&] {
+                     shown = TextOf(GetDlgItem(box, IDC_NUMBER));
+                     return true;
+                   },
+                   type(""), refused, type("0"), refused, type("2001"), refused, type("x5"),
+                   refused, type(" 500")});
+    Command(cmd::kDwellCustom);
+    EXPECT_TRUE(script.Done());
+  }
+  EXPECT_EQ(shown, "300");
+  EXPECT_EQ(messages, (std::vector<std::string>{
+                          "Please enter a positive integer.",
+                          "Please enter an integer between 1 and 2000.",
+                          "Please enter an integer between 1 and 2000.",
+                          "Please enter a positive integer."}));
+  EXPECT_EQ(C().DwellTime(), 500);
+  OpenPopups();
+  EXPECT_TRUE(Marked(cmd::kDwellCustom));
+  EXPECT_FALSE(Marked(cmd::kDwellMedium));
+  EXPECT_EQ(ItemText(cmd::kDwellCustom), "Custom...\t500");
+
+  // Cancelled, nothing changes; the next box opens with the last value.
+  {
+    Script script({boxUp,
+                   [&] {
+                     shown = TextOf(GetDlgItem(box, IDC_NUMBER));
+                     SetDlgItemTextA(box, IDC_NUMBER, "700");
+                     PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+                     return true;
+                   }});
+    Command(cmd::kDwellCustom);
+    EXPECT_TRUE(script.Done());
+  }
+  EXPECT_EQ(shown, "500");
+  EXPECT_EQ(C().DwellTime(), 500);
+
+  // A custom value equal to a preset marks the preset.
+  {
+    Script script({boxUp, type("160")});
+    Command(cmd::kDwellCustom);
+    EXPECT_TRUE(script.Done());
+  }
+  OpenPopups();
+  EXPECT_TRUE(Marked(cmd::kDwellMedium));
+  EXPECT_FALSE(Marked(cmd::kDwellCustom));
+  EXPECT_EQ(ItemText(cmd::kDwellCustom), "Custom...\t160");
+}
+
+TEST_F(Win32Window, TheUpDownArrowsStepWithinTheRange) {
+  Open();
+  std::vector<std::string> seen;
+  HWND box = nullptr;
+  const auto read = [&] {
+    seen.push_back(TextOf(GetDlgItem(box, IDC_NUMBER)));
+    return true;
+  };
+  const auto step = [&](int delta) {
+    return [&, delta] {
+      // The arrow keys in the field step it as the arrows do.
+      SendMessageA(GetDlgItem(box, IDC_NUMBER), WM_KEYDOWN, delta > 0 ? VK_UP : VK_DOWN, 0);
+      return true;
+    };
+  };
+  Script script({[&] { return (box = FindBox("Choose Number")) != nullptr; },
+                 [&] {
+                   SetDlgItemTextA(box, IDC_NUMBER, "1999");
+                   SendDlgItemMessageA(box, IDC_SPIN, UDM_SETPOS32, 0, 1999);
+                   return true;
+                 },
+                 step(1), read, step(1), read, [&] {
+                   SendDlgItemMessageA(box, IDC_SPIN, UDM_SETPOS32, 0, 1);
+                   return true;
+                 },
+                 step(-1), read, [&] {
+                   PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+                   return true;
+                 }});
+  Command(cmd::kDwellCustom);
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(seen, (std::vector<std::string>{"2000", "2000", "1"}));
+  EXPECT_EQ(C().DwellTime(), 160);
+}
+
+TEST_F(Win32Window, AboutOpensOverTheWindowAndExitEndsItFromInsideABox) {
+  Open();
+  std::string caption, name;
+  RECT boxRect{}, mainRect{};
+  {
+    Script script({[&] {
+      const HWND box = FindBox("About Rondel Tavrel");
+      if (!box) return false;
+      caption = TextOf(box);
+      EnumChildWindows(
+          box,
+          [](HWND w, LPARAM l) -> BOOL {
+            if (TextOf(w).rfind("Rondel Tavrel", 0) == 0) *reinterpret_cast<std::string*>(l) = TextOf(w);
+            return TRUE;
+          },
+          reinterpret_cast<LPARAM>(&name));
+      GetWindowRect(box, &boxRect);
+      GetWindowRect(W(), &mainRect);
+      PostMessageA(box, WM_COMMAND, IDOK, 0);
+      return true;
+    }});
+    Command(cmd::kAbout);
+    EXPECT_TRUE(script.Done());
+  }
+  EXPECT_EQ(caption, "About Rondel Tavrel");
+  EXPECT_EQ(name, "Rondel Tavrel 1.0.7");
+  EXPECT_LE(std::abs((boxRect.left + boxRect.right) - (mainRect.left + mainRect.right)), 2);
+  EXPECT_LE(std::abs((boxRect.top + boxRect.bottom) - (mainRect.top + mainRect.bottom)), 2);
+
+  // Exit while Choose Number is open ends the box and the window at once.
+  Script script({[&] {
+    if (!FindBox("Choose Number")) return false;
+    PostMessageA(W(), WM_COMMAND, cmd::kExit, 0);
+    return true;
+  }});
+  Command(cmd::kDwellCustom);
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(dlg->Window(), nullptr);
+  EXPECT_EQ(FindBox("Choose Number"), nullptr);
+  EXPECT_EQ(C().DwellTime(), 160);
+}
+
+}  // namespace
+}  // namespace tavrel

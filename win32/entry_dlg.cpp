@@ -1,0 +1,389 @@
+#include "win32/entry_dlg.h"
+
+#include <vector>
+
+#include "control/commands.h"
+#include "control/entry_controller.h"
+#include "joystick/joystick.h"
+#include "recognition/square.h"
+#include "win32/boxes.h"
+#include "win32/entry_app.h"
+#include "win32/gdi_canvas.h"
+#include "win32/resource.h"
+#include "win32/window_util.h"
+
+namespace tavrel {
+
+CEntryDlg* g_entryDlg = nullptr;
+
+namespace {
+
+HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
+
+ItemState StateOf(HMENU menu, UINT item, UINT by) {
+  const UINT flags = GetMenuState(menu, item, by);
+  return ItemState{!(flags & (MF_GRAYED | MF_DISABLED)), (flags & MF_CHECKED) != 0};
+}
+
+// What the update handler of `command` leaves the item with; false when
+// it has none.
+bool Update(HMENU menu, UINT item, UINT by, int command, const Settings& settings) {
+  const ItemState before = StateOf(menu, item, by);
+  ItemState after = before;
+  if (!UpdateItem(command, settings, after)) return false;
+  if (after.enabled != before.enabled) {
+    EnableMenuItem(menu, item, by | (after.enabled ? MF_ENABLED : MF_GRAYED));
+  }
+  if (after.radio != before.radio) {
+    // A dot in place of a check mark.
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_STATE;
+    GetMenuItemInfoA(menu, item, by == MF_BYPOSITION, &info);
+    info.fType |= MFT_RADIOCHECK;
+    info.fState = (info.fState & ~MFS_CHECKED) | (after.radio ? MFS_CHECKED : 0);
+    SetMenuItemInfoA(menu, item, by == MF_BYPOSITION, &info);
+  }
+  return true;
+}
+
+}  // namespace
+
+CEntryDlg::CEntryDlg(const Parts& parts) : m_parts(parts) {
+  m_hIcon = static_cast<HICON>(LoadImageA(Instance(), MAKEINTRESOURCEA(IDI_APP), IMAGE_ICON, 0, 0,
+                                          LR_DEFAULTSIZE));
+  m_joystick = std::make_unique<CJoystick>(*m_parts.driver, *m_parts.clock);
+  m_timerHost.SetStats(m_parts.stats);
+  g_entryDlg = this;
+}
+
+CEntryDlg::~CEntryDlg() {
+  // The poller first: it stops its timer, so no tick can reach a half
+  // destroyed window. Then the square, with the controller.
+  m_joystick.reset();
+  m_square.reset();
+  if (m_hWnd) DestroyWindow(m_hWnd);
+  if (m_menu) DestroyMenu(m_menu);
+  if (m_hIcon) DestroyIcon(m_hIcon);
+  if (g_entryApp && g_entryApp->m_acceleratorWindow == m_hWnd) g_entryApp->m_acceleratorWindow = nullptr;
+  if (g_entryDlg == this) g_entryDlg = nullptr;
+}
+
+INT_PTR CEntryDlg::DoModal() {
+  m_modal = true;
+  const INT_PTR result = DialogBoxParamA(Instance(), MAKEINTRESOURCEA(IDD_MAIN), nullptr, Proc,
+                                         reinterpret_cast<LPARAM>(this));
+  // Exit ends every loop with a quit message; it has done its work.
+  MSG quit;
+  PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  return result;
+}
+
+HWND CEntryDlg::Create() {
+  return CreateDialogParamA(Instance(), MAKEINTRESOURCEA(IDD_MAIN), nullptr, Proc,
+                            reinterpret_cast<LPARAM>(this));
+}
+
+INT_PTR CALLBACK CEntryDlg::Proc(HWND window, UINT message, WPARAM w, LPARAM l) {
+  if (message == WM_INITDIALOG) {
+    auto* self = reinterpret_cast<CEntryDlg*>(l);
+    SetWindowLongPtrA(window, GWLP_USERDATA, l);
+    self->m_hWnd = window;
+    return self->OnInitDialog();
+  }
+  auto* self = reinterpret_cast<CEntryDlg*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  return self ? self->Handle(message, w, l) : FALSE;
+}
+
+INT_PTR CEntryDlg::Handle(UINT message, WPARAM w, LPARAM l) {
+  switch (message) {
+    case WM_PAINT:
+      OnPaint();
+      return TRUE;
+    case WM_QUERYDRAGICON:
+      return reinterpret_cast<INT_PTR>(m_hIcon);
+    case WM_INITMENUPOPUP:
+      OnInitMenuPopup(reinterpret_cast<HMENU>(w));
+      return TRUE;
+    case WM_MOUSEACTIVATE:
+      // Clicked, it still leaves the keyboard where it is.
+      return DialogResult(m_hWnd, MA_NOACTIVATE);
+    case WM_LBUTTONUP:
+      if (m_square && m_square->IsMouseMode()) {
+        const Rect& a = m_square->SquareArea();
+        // Signed: a captured pointer may be left of or above the window.
+        const int x = static_cast<short>(LOWORD(l)), y = static_cast<short>(HIWORD(l));
+        if (x >= a.left && x < a.right && y >= a.top && y < a.bottom) OnCommand(cmd::kModeText);
+      }
+      return TRUE;
+    case WM_COMMAND:
+      // Enter and Esc would end a dialog; this window keeps going whatever
+      // key reaches it. The close button and Alt+F4 come as WM_CLOSE.
+      if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) return TRUE;
+      OnCommand(LOWORD(w));
+      return TRUE;
+    case WM_CLOSE:
+      OnExit();
+      return TRUE;
+    case WM_DESTROY:
+      // The wait box goes with its owner, and releases itself.
+      m_waitDlg = nullptr;
+      return FALSE;
+    case WM_NCDESTROY:
+      // The system destroyed the menu with the window.
+      m_hWnd = nullptr;
+      m_menu = nullptr;
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+bool CEntryDlg::OnInitDialog() {
+  if (g_entryApp) g_entryApp->m_acceleratorWindow = m_hWnd;
+  SendMessageA(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+  SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+  m_menu = LoadMenuA(Instance(), MAKEINTRESOURCEA(IDR_MENU));
+  SetMenu(m_hWnd, m_menu);
+  // The client area is 330 by 330 below the menu bar, whatever the
+  // dialog font makes of the template's size.
+  RECT frame{0, 0, kClientSize, kClientSize};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(m_hWnd, GWL_STYLE)), TRUE,
+                     static_cast<DWORD>(GetWindowLongPtrA(m_hWnd, GWL_EXSTYLE)));
+  SetWindowPos(m_hWnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT client;
+  GetClientRect(m_hWnd, &client);
+  if (client.bottom != kClientSize) {
+    // The menu bar took two lines: grow by what is missing.
+    RECT r;
+    GetWindowRect(m_hWnd, &r);
+    SetWindowPos(m_hWnd, nullptr, 0, 0, r.right - r.left,
+                 r.bottom - r.top + kClientSize - client.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  CentreOnScreen(m_hWnd);
+  m_prompts.SetOwner(m_hWnd);
+
+  m_square = std::make_unique<CEntryController>(*this, *m_parts.clock, *m_parts.output, m_prompts);
+  m_square->SetAcquiredHandler(
+      [](void*) {
+        if (g_entryDlg) g_entryDlg->OnJoystickAcquired();
+      },
+      nullptr);
+  m_square->SetModeHandler(
+      [](void*) {
+        if (g_entryDlg) g_entryDlg->UpdateAllItems();
+      },
+      nullptr);
+  m_square->SetMouseMode(m_parts.mouseMode);
+  m_square->SetDwellTime(m_parts.dwellMs);
+  // Shown now, without taking the keyboard; the dialog manager then shows
+  // nothing again.
+  ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
+  UpdateAllItems();
+  if (!m_parts.squarePath.empty()) {
+    std::string error;
+    if (!m_square->OpenSquareFile(m_parts.squarePath, error)) m_prompts.ShowError(error);
+  }
+
+  m_square->RegisterHandlers(*m_joystick);
+  m_square->RegisterLostHandler(*m_joystick);
+  if (m_parts.beforeStart) m_parts.beforeStart();
+  m_joystick->Start(m_timerHost);
+
+  m_waitDlg = new CWaitDlg(m_hWnd);
+  m_waitDlg->Show(m_hWnd, kWaitText);
+  // The keyboard focus is nobody's to set here.
+  return false;
+}
+
+void CEntryDlg::OnJoystickAcquired() {
+  if (m_waitDlg && m_waitDlg->Window()) DestroyWindow(m_waitDlg->Window());
+  m_waitDlg = nullptr;
+}
+
+void CEntryDlg::ShowDriverError(const std::string& message) {
+  if (m_hWnd) ShowNotice(m_hWnd, message);
+}
+
+void CEntryDlg::UpdateItems(HMENU popup) {
+  if (!m_square) return;
+  const Settings settings{m_square->IsMouseMode(), m_square->DwellTime()};
+  const int count = GetMenuItemCount(popup);
+  for (int i = 0; i < count; ++i) {
+    if (GetSubMenu(popup, i)) continue;
+    const UINT id = GetMenuItemID(popup, i);
+    if (id == 0 || id == static_cast<UINT>(-1)) continue;
+    Update(popup, static_cast<UINT>(i), MF_BYPOSITION, static_cast<int>(id), settings);
+  }
+}
+
+void CEntryDlg::UpdateAllItems() {
+  if (!m_menu) return;
+  const int count = GetMenuItemCount(m_menu);
+  for (int i = 0; i < count; ++i) {
+    if (HMENU popup = GetSubMenu(m_menu, i)) UpdateItems(popup);
+  }
+  ShowMode();
+}
+
+void CEntryDlg::ShowMode() {
+  if (!m_square || !m_hWnd) return;
+  const bool mouse = m_square->IsMouseMode();
+  if (mouse == m_mouseCaption) return;
+  m_mouseCaption = mouse;
+  SetWindowTextA(m_hWnd, mouse ? kMouseCaption : kCaption);
+  Invalidate();
+}
+
+void CEntryDlg::OnInitMenuPopup(HMENU popup) { UpdateItems(popup); }
+
+bool CEntryDlg::OnCommand(int command) {
+  if (!m_square || !m_menu) return false;
+  const UINT id = static_cast<UINT>(command);
+  if (GetMenuState(m_menu, id, MF_BYCOMMAND) == static_cast<UINT>(-1)) return false;
+  Update(m_menu, id, MF_BYCOMMAND, command,
+         Settings{m_square->IsMouseMode(), m_square->DwellTime()});
+  if (!StateOf(m_menu, id, MF_BYCOMMAND).enabled) return false;
+  switch (command) {
+    case cmd::kFileOpen:
+      m_square->OnFileOpen();
+      break;
+    case cmd::kFileSaveAs:
+      m_square->OnFileSaveAs();
+      break;
+    case cmd::kDefineSquare:
+      m_square->OnDefineSquare();
+      break;
+    case cmd::kExit:
+      OnExit();
+      return true;  // the window is on its way out
+    case cmd::kModeMouse:
+      OnModeMouse();
+      break;
+    case cmd::kModeText:
+      OnModeText();
+      break;
+    case cmd::kAbout:
+      OnAbout();
+      break;
+    default:
+      if (!IsDwellCommand(command)) return false;
+      OnDwell(command);
+      break;
+  }
+  UpdateAllItems();
+  return true;
+}
+
+void CEntryDlg::OnExit() {
+  if (!m_hWnd) return;
+  // At once, also from inside a box of ours: the quit message ends every
+  // nested loop on its way out. Nothing is saved.
+  if (!m_modal) {
+    DestroyWindow(m_hWnd);
+    return;
+  }
+  PostQuitMessage(0);
+  EndDialog(m_hWnd, IDCANCEL);
+}
+
+void CEntryDlg::OnModeMouse() { m_square->SetMouseMode(true); }
+
+void CEntryDlg::OnModeText() { m_square->SetMouseMode(false); }
+
+void CEntryDlg::OnDwell(int command) {
+  if (const std::int32_t preset = PresetDwell(command); preset >= 0) {
+    m_square->SetDwellTime(preset);
+    return;
+  }
+  if (command != cmd::kDwellCustom) return;
+  // Custom: the Dwell popup's item holds the last custom value.
+  HMENU dwell = GetSubMenu(m_menu, 2);
+  char text[128] = {};
+  GetMenuStringA(dwell, cmd::kDwellCustom, text, sizeof text, MF_BYCOMMAND);
+  CNumDlg box(m_hWnd);
+  box.m_number = static_cast<std::uint32_t>(CustomValueOf(text));
+  FocusKeeper keeper;
+  if (box.DoModal() != IDOK || !m_square) return;
+  m_square->SetDwellTime(static_cast<std::int32_t>(box.m_number));
+  ModifyMenuA(dwell, cmd::kDwellCustom, MF_BYCOMMAND | MF_STRING, cmd::kDwellCustom,
+              CustomItemText(m_square->DwellTime()).c_str());
+}
+
+void CEntryDlg::OnAbout() { RunAboutBox(m_hWnd); }
+
+void CEntryDlg::DrawDot(Point p, Rgb colour) {
+  if (!m_hWnd) return;
+  HDC dc = GetDC(m_hWnd);
+  if (!dc) return;
+  {
+    GdiCanvas canvas(dc);
+    tavrel::DrawDot(canvas, p, colour);
+  }
+  ReleaseDC(m_hWnd, dc);
+}
+
+void CEntryDlg::Invalidate() {
+  if (m_hWnd) InvalidateRect(m_hWnd, nullptr, TRUE);
+}
+
+void CEntryDlg::OnPaint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(m_hWnd, &ps);
+  if (IsIconic(m_hWnd)) {
+    SendMessageA(m_hWnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    const int cx = GetSystemMetrics(SM_CXICON), cy = GetSystemMetrics(SM_CYICON);
+    RECT r;
+    GetClientRect(m_hWnd, &r);
+    DrawIcon(dc, (r.right - r.left - cx + 1) / 2, (r.bottom - r.top - cy + 1) / 2, m_hIcon);
+    EndPaint(m_hWnd, &ps);
+    return;
+  }
+  if (m_square) {
+    {
+      GdiCanvas canvas(dc);
+      DrawMainWindow(canvas, m_square->SquareArea(), m_square->DwellZone(), m_square->Square());
+    }
+    if (m_square->IsMouseMode()) DrawMouseHint(dc);
+  }
+  EndPaint(m_hWnd, &ps);
+  if (m_square && m_parts.onFirstPaint) {
+    const std::function<void()> once = std::move(m_parts.onFirstPaint);
+    m_parts.onFirstPaint = nullptr;
+    once();
+  }
+}
+
+void CEntryDlg::DrawMouseHint(HDC dc) const {
+  // Plainly not the square of text mode: a hint over its upper half, on a
+  // plate of its own so that no line of the square crosses it.
+  const Rect& a = m_square->SquareArea();
+  RECT half{a.left, a.top, a.right, a.top + (a.bottom - a.top) / 2};
+  HFONT font = CreateFontA(-MulDiv(14, GetDeviceCaps(dc, LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE,
+                           FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                           DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Shell Dlg");
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  RECT text = half;
+  DrawTextA(dc, kMouseHint, -1, &text, DT_CALCRECT | DT_SINGLELINE);
+  const LONG w = text.right - text.left, h = text.bottom - text.top;
+  text.left = (half.left + half.right - w) / 2;
+  text.top = (half.top + half.bottom - h) / 2;
+  text.right = text.left + w;
+  text.bottom = text.top + h;
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 128));
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+  ::Rectangle(dc, text.left - 8, text.top - 5, text.right + 8, text.bottom + 5);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 128));
+  DrawTextA(dc, kMouseHint, -1, &text, DT_SINGLELINE);
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  SelectObject(dc, oldFont);
+  DeleteObject(pen);
+  DeleteObject(font);
+}
+
+}  // namespace tavrel

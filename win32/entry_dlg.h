@@ -1,0 +1,123 @@
+// The main window on Win32: dialog 102 with menu 129, the square drawn
+// with GDI. It owns the poller and the entry controller (and with it the
+// square) and implements their seams; the logic stays in the controller
+// and the shared command table.
+//
+// It never takes the keyboard (WS_EX_NOACTIVATE, and no activation on a
+// click): what the user writes goes to the application they write in.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "recognition/view.h"
+#include "win32/win32_prompts.h"
+#include "win32/win32_timer_host.h"
+
+namespace tavrel {
+
+class AcquisitionDriver;
+class CEntryController;
+class CEventOutput;
+class CJoystick;
+class CWaitDlg;
+class Clock;
+class TickStats;
+
+class CEntryDlg : public View {
+ public:
+  static constexpr const char* kCaption = "Tavrel";
+  static constexpr const char* kMouseCaption = "Tavrel - Mouse mode";
+  static constexpr const char* kWaitText = "Acquiring the joystick...";
+  static constexpr const char* kMouseHint = "Click here to type";
+  static constexpr int kClientSize = 330;
+
+  // What the window is wired to; all of it outlives the window.
+  struct Parts {
+    AcquisitionDriver* driver = nullptr;
+    Clock* clock = nullptr;
+    CEventOutput* output = nullptr;
+    bool mouseMode = false;
+    std::int32_t dwellMs = 160;
+    std::string squarePath;  // opened at start when not empty
+    // Runs right before the poller starts (a replayed trace starts there).
+    std::function<void()> beforeStart;
+    // When set, every tick of the poll timer is counted there.
+    TickStats* stats = nullptr;
+    // Runs once, when the square has been painted for the first time.
+    std::function<void()> onFirstPaint;
+  };
+
+  explicit CEntryDlg(const Parts& parts);
+  ~CEntryDlg() override;
+  CEntryDlg(const CEntryDlg&) = delete;
+  CEntryDlg& operator=(const CEntryDlg&) = delete;
+
+  // Runs the window as a modal dialog until it ends.
+  INT_PTR DoModal();
+  // The same window without a loop of its own, for tests that drive it by
+  // messages; DestroyWindow ends it.
+  HWND Create();
+
+  void OnJoystickAcquired();
+  // The driver's own message when the joystick failed, in a box that
+  // blocks nothing.
+  void ShowDriverError(const std::string& message);
+
+  // A command from a menu item or an accelerator: its update handler runs
+  // first, and a command it leaves disabled is dropped. False when dropped
+  // or unknown.
+  bool OnCommand(int command);
+  // Runs the update handlers of a popup's items before it opens.
+  void OnInitMenuPopup(HMENU popup);
+
+  // Command handlers.
+  void OnExit();
+  void OnModeMouse();
+  void OnModeText();
+  void OnDwell(int command);
+  void OnAbout();
+
+  // The view seam.
+  void DrawDot(Point p, Rgb colour) override;
+  void Invalidate() override;
+
+  HWND Window() const { return m_hWnd; }
+  HMENU Menu() const { return m_menu; }
+  CEntryController* Controller() const { return m_square.get(); }
+  CWaitDlg* WaitDlg() const { return m_waitDlg; }
+  const Win32TimerHost& Timers() const { return m_timerHost; }
+
+ private:
+  static INT_PTR CALLBACK Proc(HWND window, UINT message, WPARAM w, LPARAM l);
+  INT_PTR Handle(UINT message, WPARAM w, LPARAM l);
+  bool OnInitDialog();
+  void OnPaint();
+  // The states that the update handlers give every item of a popup now.
+  void UpdateItems(HMENU popup);
+  void UpdateAllItems();
+  // The caption and the square show the mode.
+  void ShowMode();
+  void DrawMouseHint(HDC dc) const;
+
+  Parts m_parts;
+  HWND m_hWnd = nullptr;
+  HICON m_hIcon = nullptr;
+  HMENU m_menu = nullptr;
+  CWaitDlg* m_waitDlg = nullptr;  // not owning: the box deletes itself
+  bool m_mouseCaption = false;
+  bool m_modal = false;
+  Win32TimerHost m_timerHost;  // outlives the poller, which stops its timer there
+  std::unique_ptr<CJoystick> m_joystick;
+  Win32Prompts m_prompts;
+  std::unique_ptr<CEntryController> m_square;
+};
+
+// The single main window, set by its constructor.
+extern CEntryDlg* g_entryDlg;
+
+}  // namespace tavrel

@@ -1,0 +1,81 @@
+#include "win32/gdi_canvas.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace tavrel {
+namespace {
+
+COLORREF Ref(Rgb c) { return RGB(c.r, c.g, c.b); }
+
+// GDI takes 27-bit logical coordinates; anything beyond is far off screen.
+constexpr std::int32_t kReach = 1 << 26;
+int Clip(std::int32_t v) { return std::clamp(v, -kReach, kReach); }
+
+}  // namespace
+
+GdiCanvas::GdiCanvas(HDC dc)
+    : m_dc(dc),
+      m_firstPen(SelectObject(dc, GetStockObject(BLACK_PEN))),
+      m_firstBrush(SelectObject(dc, GetStockObject(WHITE_BRUSH))),
+      m_pen(Pen::Black()) {}
+
+GdiCanvas::~GdiCanvas() {
+  SelectObject(m_dc, m_firstPen);
+  SelectObject(m_dc, m_firstBrush);
+  for (const auto& p : m_pens) DeleteObject(p.object);
+  for (const auto& b : m_brushes) DeleteObject(b.object);
+}
+
+HGDIOBJ GdiCanvas::PenFor(const Pen& pen) {
+  if (pen == Pen::Black()) return GetStockObject(BLACK_PEN);
+  for (const auto& p : m_pens) {
+    if (p.value == pen) return p.object;
+  }
+  const int style = pen.style == Pen::Style::Dot ? PS_DOT : PS_SOLID;
+  HGDIOBJ object = CreatePen(style, std::clamp(pen.width, 1, 64), Ref(pen.colour));
+  if (object) m_pens.push_back({pen, object});
+  return object;
+}
+
+HGDIOBJ GdiCanvas::BrushFor(const Brush& brush) {
+  if (brush.hollow) return GetStockObject(NULL_BRUSH);
+  for (const auto& b : m_brushes) {
+    if (b.value == brush) return b.object;
+  }
+  HGDIOBJ object = CreateSolidBrush(Ref(brush.colour));
+  if (object) m_brushes.push_back({brush, object});
+  return object;
+}
+
+Pen GdiCanvas::SelectPen(const Pen& pen) {
+  const Pen old = m_pen;
+  if (HGDIOBJ object = PenFor(pen)) {
+    SelectObject(m_dc, object);
+    m_pen = pen;
+  }
+  return old;
+}
+
+Brush GdiCanvas::SelectBrush(const Brush& brush) {
+  const Brush old = m_brush;
+  if (HGDIOBJ object = BrushFor(brush)) {
+    SelectObject(m_dc, object);
+    m_brush = brush;
+  }
+  return old;
+}
+
+void GdiCanvas::Rectangle(const Rect& r) {
+  ::Rectangle(m_dc, Clip(r.left), Clip(r.top), Clip(r.right), Clip(r.bottom));
+}
+
+void GdiCanvas::Ellipse(const Rect& b) {
+  ::Ellipse(m_dc, Clip(b.left), Clip(b.top), Clip(b.right), Clip(b.bottom));
+}
+
+void GdiCanvas::MoveTo(Point p) { MoveToEx(m_dc, Clip(p.x), Clip(p.y), nullptr); }
+
+void GdiCanvas::LineTo(Point p) { ::LineTo(m_dc, Clip(p.x), Clip(p.y)); }
+
+}  // namespace tavrel

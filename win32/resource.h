@@ -1,0 +1,20 @@
+/* Resource numbers of the Windows program, for the resource script and the
+   code. C preprocessor only: windres reads it too. */
+#pragma once
+
+#define IDI_APP 128
+#define IDR_MENU 129
+#define IDD_WAIT 130
+#define IDI_WAIT 131
+#define IDD_NUMBER 133
+#define IDR_ACCELERATORS 134
+#define IDD_ABOUT 135
+#define IDD_MAIN 102
+/* A driver's message, in a box that blocks nothing. */
+#define IDD_NOTICE 136
+
+#define IDC_WAIT_TEXT 1000
+#define IDC_NOTICE_TEXT 1001
+#define IDC_SPIN 1002
+#define IDC_NUMBER 1003
+#define IDC_NOTICE_ICON 1004

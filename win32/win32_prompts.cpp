@@ -1,0 +1,68 @@
+#include "win32/win32_prompts.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+#include "win32/window_util.h"
+
+namespace tavrel {
+
+std::string Win32Prompts::Win32Filter(const std::string& filter) {
+  std::string out = filter;
+  for (char& c : out) {
+    if (c == '|') c = '\0';
+  }
+  if (out.empty() || out.back() != '\0') out.push_back('\0');
+  out.push_back('\0');
+  return out;
+}
+
+Prompts::Answer Win32Prompts::AskYesNoCancel(const std::string& caption, const std::string& text) {
+  FocusKeeper keeper;
+  switch (MessageBoxA(m_owner, text.c_str(), caption.c_str(), MB_YESNOCANCEL | MB_ICONINFORMATION)) {
+    case IDYES:
+      return Answer::Yes;
+    case IDNO:
+      return Answer::No;
+    default:
+      return Answer::Cancel;
+  }
+}
+
+bool Win32Prompts::ChooseFile(const FileChoice& choice, bool save, std::string& path) {
+  FocusKeeper keeper;
+  const std::string filter = Win32Filter(choice.filter);
+  std::vector<char> name(32768, '\0');
+  choice.initialName.copy(name.data(), name.size() - 1);
+  std::string extension = choice.defaultExtension;
+  if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
+  OPENFILENAMEA ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = m_owner;
+  ofn.lpstrFilter = filter.c_str();
+  ofn.lpstrFile = name.data();
+  ofn.nMaxFile = static_cast<DWORD>(name.size());
+  ofn.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
+  ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_NOCHANGEDIR;
+  if (save) ofn.Flags |= OFN_OVERWRITEPROMPT | OFN_NOREADONLYRETURN;
+  else ofn.Flags |= OFN_FILEMUSTEXIST;
+  if (!(save ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn))) return false;
+  path = name.data();
+  return true;
+}
+
+bool Win32Prompts::ChooseSaveFile(const FileChoice& choice, std::string& path) {
+  return ChooseFile(choice, true, path);
+}
+
+bool Win32Prompts::ChooseOpenFile(const FileChoice& choice, std::string& path) {
+  return ChooseFile(choice, false, path);
+}
+
+void Win32Prompts::ShowError(const std::string& message) {
+  FocusKeeper keeper;
+  MessageBoxA(m_owner, message.c_str(), ProgramName().c_str(), MB_OK | MB_ICONWARNING);
+}
+
+}  // namespace tavrel

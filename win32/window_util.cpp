@@ -1,0 +1,56 @@
+#include "win32/window_util.h"
+
+#include <algorithm>
+
+namespace tavrel {
+namespace {
+
+RECT WorkArea() {
+  RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+  return area;
+}
+
+// Puts `window` with its centre at (cx, cy), moved back inside `area`
+// where it would stick out.
+void CentreAt(HWND window, LONG cx, LONG cy, const RECT& area) {
+  RECT r;
+  GetWindowRect(window, &r);
+  const LONG w = r.right - r.left, h = r.bottom - r.top;
+  LONG x = cx - w / 2, y = cy - h / 2;
+  x = std::max(area.left, std::min(x, area.right - w));
+  y = std::max(area.top, std::min(y, area.bottom - h));
+  SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+std::string ProgramName() {
+  char path[MAX_PATH];
+  const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string name(path, n < MAX_PATH ? n : 0);
+  const std::size_t slash = name.find_last_of("\\/");
+  if (slash != std::string::npos) name.erase(0, slash + 1);
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos) name.erase(dot);
+  return name.empty() ? "tavrel" : name;
+}
+
+void CentreOnScreen(HWND window) {
+  const RECT area = WorkArea();
+  CentreAt(window, (area.left + area.right) / 2, (area.top + area.bottom) / 2, area);
+}
+
+void CentreOver(HWND box, HWND owner) {
+  RECT o;
+  if (!owner || !GetWindowRect(owner, &o)) return CentreOnScreen(box);
+  CentreAt(box, (o.left + o.right) / 2, (o.top + o.bottom) / 2, WorkArea());
+}
+
+FocusKeeper::~FocusKeeper() {
+  if (m_window && IsWindow(m_window) && GetForegroundWindow() != m_window) {
+    SetForegroundWindow(m_window);
+  }
+}
+
+}  // namespace tavrel
