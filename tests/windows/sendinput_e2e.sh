@@ -1,30 +1,50 @@
 #!/usr/bin/env bash
-# tavrel.exe, headless on a replayed trace, types through SendInput into a
-# Win32 receiver that holds the keyboard focus; the text must arrive
-# exactly. Runs under Wine, on the X server that with-xvfb.sh started.
-#   sendinput_e2e.sh TAVREL_EXE TRACEGEN_EXE RECEIVER_EXE
+# tavrel.exe on a replayed trace types through SendInput into a Win32
+# receiver that holds the keyboard focus; the text must arrive exactly.
+# Headless, the trace runs on simulated time; with --window the window
+# opens, never takes the keyboard, and plays the trace in real time, and
+# is closed as a user closes it. Runs under Wine, on the X server that
+# with-xvfb.sh started.
+#   sendinput_e2e.sh [--window] TAVREL_EXE TRACEGEN_EXE RECEIVER_EXE
 set -euo pipefail
+window=0
+if [ "${1:-}" = "--window" ]; then
+  window=1
+  shift
+fi
 tavrel=$1 tracegen=$2 receiver=$3
 tmp=$(mktemp -d)
-receiver_pid=
+receiver_pid= tavrel_pid=
 cleanup() {
+  [ -n "$tavrel_pid" ] && kill "$tavrel_pid" 2>/dev/null
   [ -n "$receiver_pid" ] && kill "$receiver_pid" 2>/dev/null
   rm -rf "$tmp"
 }
 trap cleanup EXIT
 
-printf 'Hello from Windows.\nThe quick brown fox jumps over the lazy dog 0123456789.\nTab\there.' \
-  >"$tmp/text"
+if [ $window -eq 1 ]; then
+  printf 'Typed from the window 42.\nOK' >"$tmp/text"
+else
+  printf 'Hello from Windows.\nThe quick brown fox jumps over the lazy dog 0123456789.\nTab\there.' \
+    >"$tmp/text"
+fi
 wine "$tracegen" --file "$tmp/text" >"$tmp/typing.trace"
 wine "$receiver" "$tmp/typed.txt" &
 receiver_pid=$!
 for _ in $(seq 300); do [ -f "$tmp/typed.txt" ] && break; sleep 0.1; done
 [ -f "$tmp/typed.txt" ] || { echo "sendinput_e2e: the receiver did not start" >&2; exit 1; }
 sleep 0.5
-wine "$tavrel" --headless --source "replay:$tmp/typing.trace" --output sendinput
+if [ $window -eq 1 ]; then
+  wine "$tavrel" --source "replay:$tmp/typing.trace" --output sendinput 2>"$tmp/err" &
+  tavrel_pid=$!
+  wait_s=1200  # tenths: the trace plays in real time
+else
+  wine "$tavrel" --headless --source "replay:$tmp/typing.trace" --output sendinput
+  wait_s=300
+fi
 expected=$(cat "$tmp/text")
 typed=
-for _ in $(seq 300); do
+for _ in $(seq $wait_s); do
   typed=$(tr -d '\r' <"$tmp/typed.txt")
   [ "$typed" = "$expected" ] && break
   sleep 0.1
@@ -34,4 +54,18 @@ if [ "$typed" != "$expected" ]; then
   printf '%s\n' "$typed" | od -c | head -20 >&2
   exit 1
 fi
-echo "sendinput_e2e: ${#expected} characters typed exactly"
+if [ $window -eq 1 ]; then
+  # Closed as its close button does: taskkill without /f sends WM_CLOSE.
+  wine taskkill /im "$(basename "$tavrel")" >/dev/null 2>&1
+  status=0
+  wait "$tavrel_pid" || status=$?
+  tavrel_pid=
+  if [ $status -ne 0 ]; then
+    echo "sendinput_e2e: tavrel.exe ended with $status:" >&2
+    cat "$tmp/err" >&2
+    exit 1
+  fi
+  echo "sendinput_e2e: ${#expected} characters typed exactly from the window, which then closed"
+else
+  echo "sendinput_e2e: ${#expected} characters typed exactly"
+fi
