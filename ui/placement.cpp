@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "control/placement.h"
+
 namespace tavrel {
 
 void CentreOnScreen(QWidget& window) {
@@ -35,28 +37,16 @@ void PlaceBeside(QWidget& window, const QWidget& owner, int minWidth) {
   // The manager puts a frame like the owner's round the new window too.
   const int side = std::max(0, (frame.width() - owner.width()) / 2);
   const int top = std::max(0, owner.geometry().top() - frame.top());
-  QRect client(QPoint(0, 0), window.size());
-  client.moveTopLeft({frame.right() + 1 + side, owner.geometry().top()});
-  if (const QScreen* screen = owner.screen()) {
-    const QRect work = screen->availableGeometry();
-    client.setHeight(std::min(client.height(), work.height() - top - side));
-    const int rightRoom = work.right() - frame.right() - 2 * side;
-    const int leftRoom = frame.left() - work.left() - 2 * side;
-    if (client.width() > rightRoom) {
-      if (client.width() <= leftRoom) {
-        client.moveLeft(frame.left() - side - client.width());
-      } else if (std::max(rightRoom, leftRoom) >= minWidth) {
-        const bool right = rightRoom >= leftRoom;
-        client.setWidth(right ? rightRoom : leftRoom);
-        client.moveLeft(right ? frame.right() + 1 + side : frame.left() - side - client.width());
-      } else {
-        client.moveLeft(std::max(work.left(), work.right() - client.width()));
-      }
-    }
-    client.moveTop(std::clamp(client.top(), work.top() + top,
-                              std::max(work.top() + top, work.bottom() - side - client.height())));
-  }
-  window.setGeometry(client);
+  const QScreen* screen = owner.screen();
+  const QRect work = screen ? screen->availableGeometry() : QRect(-(1 << 20), -(1 << 20), 1 << 21, 1 << 21);
+  const auto outer = [](const QRect& r) {
+    return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+  };
+  const Rect placed = tavrel::PlaceBeside(
+      outer(frame), window.width() + 2 * side, window.height() + top + side, outer(work),
+      minWidth + 2 * side);
+  window.setGeometry(placed.left + side, placed.top + top, placed.right - placed.left - 2 * side,
+                     placed.bottom - placed.top - top - side);
 }
 
 }  // namespace tavrel

@@ -7,6 +7,7 @@
 #include "joystick/joystick.h"
 #include "recognition/square.h"
 #include "win32/boxes.h"
+#include "win32/chart_window.h"
 #include "win32/entry_app.h"
 #include "win32/gdi_canvas.h"
 #include "win32/resource.h"
@@ -268,6 +269,9 @@ bool CEntryDlg::OnCommand(int command) {
     case cmd::kAbout:
       OnAbout();
       break;
+    case cmd::kGestureChart:
+      OnGestureChart();
+      break;
     default:
       if (!IsDwellCommand(command)) return false;
       OnDwell(command);
@@ -313,6 +317,8 @@ void CEntryDlg::OnDwell(int command) {
 }
 
 void CEntryDlg::OnAbout() { RunAboutBox(m_hWnd); }
+
+void CEntryDlg::OnGestureChart() { m_chart = CChartWindow::ShowBeside(m_hWnd, m_chart); }
 
 void CEntryDlg::DrawDot(Point p, Rgb colour) {
   if (!m_hWnd) return;

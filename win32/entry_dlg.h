@@ -81,6 +81,7 @@ class CEntryDlg : public View {
   void OnModeText();
   void OnDwell(int command);
   void OnAbout();
+  void OnGestureChart();
 
   // The view seam.
   void DrawDot(Point p, Rgb colour) override;
@@ -91,6 +92,7 @@ class CEntryDlg : public View {
   CEntryController* Controller() const { return m_square.get(); }
   CWaitDlg* WaitDlg() const { return m_waitDlg; }
   const Win32TimerHost& Timers() const { return m_timerHost; }
+  HWND ChartWindow() const { return m_chart && IsWindow(m_chart) ? m_chart : nullptr; }
 
  private:
   static INT_PTR CALLBACK Proc(HWND window, UINT message, WPARAM w, LPARAM l);
@@ -109,6 +111,7 @@ class CEntryDlg : public View {
   HICON m_hIcon = nullptr;
   HMENU m_menu = nullptr;
   CWaitDlg* m_waitDlg = nullptr;  // not owning: the box deletes itself
+  HWND m_chart = nullptr;         // goes with its owner
   bool m_mouseCaption = false;
   bool m_modal = false;
   Win32TimerHost m_timerHost;  // outlives the poller, which stops its timer there

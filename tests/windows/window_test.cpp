@@ -23,6 +23,7 @@
 #include "output/sinks/text/text_sink.h"
 #include "tests/fakes/scripted_driver.h"
 #include "win32/boxes.h"
+#include "win32/chart_window.h"
 #include "win32/entry_app.h"
 #include "win32/entry_dlg.h"
 #include "win32/resource.h"
@@ -581,6 +582,42 @@ TEST_F(Win32Window, AboutOpensOverTheWindowAndExitEndsItFromInsideABox) {
   EXPECT_EQ(dlg->Window(), nullptr);
   EXPECT_EQ(FindBox("Choose Number"), nullptr);
   EXPECT_EQ(C().DwellTime(), 160);
+}
+
+TEST_F(Win32Window, GestureChartOpensBesideTheSquareWithoutTheKeyboardAndShowsTheChart) {
+  Open();
+  Command(cmd::kGestureChart);
+  const HWND chart = dlg->ChartWindow();
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(TextOf(chart), "Tavrel - Gesture Chart");
+  EXPECT_EQ(GetWindow(chart, GW_OWNER), W());
+  EXPECT_TRUE(GetWindowLongPtrA(chart, GWL_EXSTYLE) & WS_EX_NOACTIVATE);
+  RECT c, m;
+  GetWindowRect(chart, &c);
+  GetWindowRect(W(), &m);
+  // On a 1280-pixel screen: beside the square, in the columns that fit.
+  EXPECT_TRUE(c.left >= m.right || c.right <= m.left) << c.left << " " << c.right;
+  EXPECT_GE(CChartWindow::Columns(chart), 2);
+  Settle(300);
+  EXPECT_NE(GetActiveWindow(), chart);
+  // Ink on white: the chart is drawn.
+  POINT origin{0, 0};
+  ClientToScreen(chart, &origin);
+  HDC screen = GetDC(nullptr);
+  int ink = 0, white = 0;
+  for (int y = 0; y < 600; y += 3) {
+    for (int x = 0; x < 380; x += 3) {
+      const COLORREF p = GetPixel(screen, origin.x + x, origin.y + y);
+      ink += GetRValue(p) < 100 && GetGValue(p) < 100 && GetBValue(p) < 100;
+      white += p == RGB(255, 255, 255);
+    }
+  }
+  ReleaseDC(nullptr, screen);
+  EXPECT_GT(ink, 100);
+  EXPECT_GT(white, 10000);
+  // Once more brings the same window back.
+  Command(cmd::kGestureChart);
+  EXPECT_EQ(dlg->ChartWindow(), chart);
 }
 
 }  // namespace

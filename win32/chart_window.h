@@ -1,0 +1,21 @@
+// The gesture chart in a window of its own beside the square, drawn with
+// GDI. Like the main window it never takes the keyboard, so it can stay
+// open while the user writes. It scrolls, and lays the chart out in as many
+// columns as fit its width.
+#pragma once
+
+#include <windows.h>
+
+namespace tavrel {
+
+class CChartWindow {
+ public:
+  static constexpr const char* kCaption = "Tavrel - Gesture Chart";
+  // Shows the owner's chart window, made beside it the first time, and
+  // brings it to the front later. Nullptr if it cannot be made.
+  static HWND ShowBeside(HWND owner, HWND existing);
+  // The columns the chart is laid out in now.
+  static int Columns(HWND window);
+};
+
+}  // namespace tavrel
