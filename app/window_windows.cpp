@@ -15,6 +15,7 @@
 #include "joystick/drivers/replay/replay_driver.h"
 #include "joystick/tick_stats.h"
 #include "output/event_output.h"
+#include "output/key_router.h"
 #include "output/sinks/text/text_sink.h"
 #include "win32/entry_app.h"
 
@@ -34,10 +35,6 @@ BOOL WINAPI OnConsoleEvent(DWORD) {
 }  // namespace
 
 int RunWindow(const Options& o, int&, char**, std::ostream& out, std::ostream& err) {
-  if (!o.practicePath.empty()) {
-    err << "tavrel: this Windows build practises with --headless only: add --headless\n";
-    return 2;
-  }
   const std::int64_t startNs = MonotonicNs();
   SteadyClock clock;
   bool joystickFailed = false;
@@ -66,7 +63,9 @@ int RunWindow(const Options& o, int&, char**, std::ostream& out, std::ostream& e
     return 1;
   }
   if (sink.text) sink.text->EchoTo(&out);
-  CEventOutput events(*sink.sink);
+  // Practice takes the keys there while it is open.
+  KeyRouter router(*sink.sink);
+  CEventOutput events(router);
 
   CEntryApp app;
   CEntryDlg::Parts parts;
@@ -76,6 +75,10 @@ int RunWindow(const Options& o, int&, char**, std::ostream& out, std::ostream& e
   parts.mouseMode = o.mouseMode;
   parts.dwellMs = o.dwellMs;
   parts.squarePath = o.squarePath;
+  parts.router = &router;
+  parts.practice.savePath = o.practicePath;
+  if (o.phraseSeedGiven) parts.practice.seed = o.phraseSeed;
+  parts.practiceAtStart = !o.practicePath.empty();
   parts.beforeStart = [&] {
     origin = clock.TickCount();
     if (source.replay) source.replay->SetOrigin(origin);
@@ -94,6 +97,11 @@ int RunWindow(const Options& o, int&, char**, std::ostream& out, std::ostream& e
     };
   }
   SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
+  // Started from the desktop, the system made a console just for us: it
+  // would only stand empty beside the window. From a command prompt the
+  // console is the user's, and stays.
+  DWORD processes[2];
+  if (GetConsoleWindow() && GetConsoleProcessList(processes, 2) == 1) FreeConsole();
   app.InitInstance(parts);
   g_closeTarget = nullptr;
   SetConsoleCtrlHandler(OnConsoleEvent, FALSE);

@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "control/atomic_file.h"
-#include "output/key_router.h"
 #include "ui/focus_keeper.h"
 #include "ui/icons.h"
 #include "ui/placement.h"
@@ -39,12 +37,9 @@ QPushButton* Button(const char* text, QWidget* parent) {
 CPracticeWindow::CPracticeWindow(QWidget* owner, KeyRouter& router, Clock& clock,
                                  const PracticeSetup& setup)
     : QWidget(owner, kNoFocusWindowFlags),
-      m_router(router),
-      m_setup(setup),
-      m_session(ShuffledPhrases(StandardPhrases(), setup.seed ? *setup.seed : NewPhraseSeed()),
-                clock),
-      m_sessionStart(QDateTime::currentDateTime().toString(Qt::ISODate).toStdString()),
-      m_prompts(this) {
+      m_prompts(this),
+      m_panel(router, clock, setup, m_prompts,
+              QDateTime::currentDateTime().toString(Qt::ISODate).toStdString()) {
   setWindowTitle(kCaption);
   setWindowIcon(AppIcon());
   NeverTakeFocus(*this);
@@ -60,11 +55,11 @@ CPracticeWindow::CPracticeWindow(QWidget* owner, KeyRouter& router, Clock& clock
   m_last = Label(this, 13);
   m_summary = Label(this, 13);
   QLabel* hint = Label(this, 12);
-  hint->setText(kHint);
+  hint->setText(PracticePanel::kHint);
   m_next = Button("&Next Phrase", this);
   m_save = Button("&Save Summary...", this);
   m_close = Button("&Close", this);
-  connect(m_next, &QPushButton::clicked, this, [this] { m_session.NextPhrase(); });
+  connect(m_next, &QPushButton::clicked, this, [this] { m_panel.Session().NextPhrase(); });
   connect(m_save, &QPushButton::clicked, this, [this] { OnSaveSummary(); });
   connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 
@@ -85,84 +80,39 @@ CPracticeWindow::CPracticeWindow(QWidget* owner, KeyRouter& router, Clock& clock
   layout->addLayout(buttons);
   resize(600, 330);
 
-  m_session.onChange = [this] { Show(); };
-  m_session.onPhraseDone = [this](const PhraseResult&) { OnPhraseDone(); };
+  m_panel.onChange = [this] { Show(); };
   Show();
 }
 
-CPracticeWindow::~CPracticeWindow() { GiveKeysBack(); }
+CPracticeWindow::~CPracticeWindow() = default;
 
 void CPracticeWindow::ShowBeside(const QWidget& owner) {
   if (!m_placed) {
     m_placed = true;
     PlaceBeside(*this, owner, 400);
-    // A file that cannot be written is found before anything is written.
-    if (!m_setup.savePath.empty()) SaveTo(m_setup.savePath);
   }
-  m_router.TakeKeys(&m_session);
+  m_panel.OnShow();
   show();
   raise();
 }
 
-void CPracticeWindow::GiveKeysBack() {
-  if (m_router.KeysTakenBy() == &m_session) m_router.TakeKeys(nullptr);
-}
-
 void CPracticeWindow::Show() {
-  m_number->setText(QString("Phrase %1").arg(m_session.PhraseNumber()));
-  m_phrase->setText(QString::fromStdString(m_session.Phrase()));
-  QString typed = QString::fromStdString(m_session.Typed());
+  const PracticePanel::Texts texts = m_panel.Describe();
+  m_number->setText(QString::fromStdString(texts.number));
+  m_phrase->setText(QString::fromStdString(texts.phrase));
+  QString typed = QString::fromStdString(texts.typed);
   typed.replace('\t', QChar(0x2192));
   m_field->setText(typed.toHtmlEscaped().replace(' ', "&nbsp;") + "<font color=gray>_</font>");
-  const auto& results = m_session.Results();
-  m_last->setText(results.empty() ? QString("Last phrase: none yet")
-                                  : "Last phrase: " + QString::fromStdString(
-                                                          DescribeResult(results.back())));
-  m_summary->setText("Session: " +
-                     QString::fromStdString(DescribeSummary(Summarise(results))));
-}
-
-void CPracticeWindow::OnPhraseDone() {
-  if (!m_setup.savePath.empty()) SaveTo(m_setup.savePath);
-}
-
-bool CPracticeWindow::SaveTo(const std::string& path) {
-  std::string reason;
-  if (!WriteFileAtomically(path, SessionCsv(m_session.Results(), m_sessionStart), reason)) {
-    m_prompts.ShowError("cannot save the practice summary to " + path + ": " + reason);
-    return false;
-  }
-  m_saved = m_session.Results().size();
-  return true;
-}
-
-bool CPracticeWindow::OnSaveSummary() {
-  std::string path;
-  if (!m_prompts.ChooseSaveFile({"practice.csv", ".csv", "CSV Files (*.csv)|*.csv|"}, path)) {
-    return false;
-  }
-  return SaveTo(path);
+  m_last->setText(QString::fromStdString(texts.last));
+  m_summary->setText(QString::fromStdString(texts.session));
 }
 
 void CPracticeWindow::closeEvent(QCloseEvent* event) {
-  // A session that is not on disk is not lost without asking.
-  if (m_saved < m_session.Results().size()) {
-    switch (m_prompts.AskYesNoCancel(kCaption, "Save the summary of this practice session?")) {
-      case Prompts::Answer::Yes:
-        if (!OnSaveSummary()) {
-          event->ignore();
-          return;
-        }
-        break;
-      case Prompts::Answer::No:
-        break;
-      case Prompts::Answer::Cancel:
-        event->ignore();
-        return;
-    }
+  if (m_panel.OnClose()) {
+    event->accept();
+  } else {
+    event->ignore();
   }
-  GiveKeysBack();
-  event->accept();
 }
 
 }  // namespace tavrel

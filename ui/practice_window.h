@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "learning/practice.h"
+#include "learning/practice_panel.h"
 #include "ui/qt_prompts.h"
 
 class QLabel;
@@ -21,29 +21,19 @@ namespace tavrel {
 class Clock;
 class KeyRouter;
 
-struct PracticeSetup {
-  std::string savePath;  // when set, the session is saved there after every phrase
-  std::optional<std::uint64_t> seed;  // the phrases' order; a new one each session if unset
-};
-
 class CPracticeWindow : public QWidget {
  public:
-  static constexpr const char* kCaption = "Tavrel - Practice";
-  static constexpr const char* kHint =
-      "Write the phrase, then a line feed (TR BL) for the next one.";
+  static constexpr const char* kCaption = PracticePanel::kCaption;
 
   CPracticeWindow(QWidget* owner, KeyRouter& router, Clock& clock, const PracticeSetup& setup);
   ~CPracticeWindow() override;
 
   // Shows it beside `owner`, and takes the keys from then on.
   void ShowBeside(const QWidget& owner);
-  // Asks for a file and saves the session there; false if not saved.
-  bool OnSaveSummary();
-  // Writes the session to `path` at once; false, with the reason shown in
-  // a box, when it cannot.
-  bool SaveTo(const std::string& path);
+  bool OnSaveSummary() { return m_panel.OnSaveSummary(); }
+  bool SaveTo(const std::string& path) { return m_panel.SaveTo(path); }
 
-  const PracticeSession& Session() const { return m_session; }
+  const PracticeSession& Session() const { return m_panel.Session(); }
   QLabel* PhraseLabel() const { return m_phrase; }
   QLabel* Field() const { return m_field; }
   QLabel* LastLabel() const { return m_last; }
@@ -56,15 +46,9 @@ class CPracticeWindow : public QWidget {
 
  private:
   void Show();
-  void OnPhraseDone();
-  void GiveKeysBack();
 
-  KeyRouter& m_router;
-  PracticeSetup m_setup;
-  PracticeSession m_session;
-  std::string m_sessionStart;
   QtPrompts m_prompts;
-  std::size_t m_saved = 0;  // results written out so far
+  PracticePanel m_panel;
   bool m_placed = false;
   QLabel* m_number;
   QLabel* m_phrase;

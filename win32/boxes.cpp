@@ -27,6 +27,7 @@ bool KeepsNoFocus(HWND window, UINT message, INT_PTR& result) {
 CWaitDlg::CWaitDlg(HWND parent) {
   m_hWnd = CreateDialogParamA(Instance(), MAKEINTRESOURCEA(IDD_WAIT), parent, Proc,
                               reinterpret_cast<LPARAM>(this));
+  if (m_hWnd) SetAppIcon(m_hWnd);
 }
 
 void CWaitDlg::Show(HWND, const char* text) {
@@ -143,6 +144,7 @@ HWND ShowNotice(HWND owner, const std::string& text) {
       },
       0);
   if (!box) return nullptr;
+  SetAppIcon(box);
   SetDlgItemTextA(box, IDC_NOTICE_TEXT, text.c_str());
   SendDlgItemMessageA(box, IDC_NOTICE_ICON, STM_SETICON,
                       reinterpret_cast<WPARAM>(LoadIconA(nullptr, IDI_WARNING)), 0);

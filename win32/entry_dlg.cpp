@@ -8,6 +8,7 @@
 #include "recognition/square.h"
 #include "win32/boxes.h"
 #include "win32/chart_window.h"
+#include "win32/practice_window.h"
 #include "win32/entry_app.h"
 #include "win32/gdi_canvas.h"
 #include "win32/resource.h"
@@ -195,6 +196,7 @@ bool CEntryDlg::OnInitDialog() {
 
   m_waitDlg = new CWaitDlg(m_hWnd);
   m_waitDlg->Show(m_hWnd, kWaitText);
+  if (m_parts.practiceAtStart) PostMessageA(m_hWnd, WM_COMMAND, cmd::kPractice, 0);
   // The keyboard focus is nobody's to set here.
   return false;
 }
@@ -272,6 +274,9 @@ bool CEntryDlg::OnCommand(int command) {
     case cmd::kGestureChart:
       OnGestureChart();
       break;
+    case cmd::kPractice:
+      OnPractice();
+      break;
     default:
       if (!IsDwellCommand(command)) return false;
       OnDwell(command);
@@ -319,6 +324,21 @@ void CEntryDlg::OnDwell(int command) {
 void CEntryDlg::OnAbout() { RunAboutBox(m_hWnd); }
 
 void CEntryDlg::OnGestureChart() { m_chart = CChartWindow::ShowBeside(m_hWnd, m_chart); }
+
+CPracticeWindow* CEntryDlg::PracticeWindow() const {
+  return m_practiceWindow && IsWindow(m_practiceWindow) ? m_practice : nullptr;
+}
+
+void CEntryDlg::OnPractice() {
+  if (!m_parts.router) return;
+  // One session at a time: a closed window is gone, and a new one starts afresh.
+  if (CPracticeWindow* open = PracticeWindow()) {
+    open->ShowAgain();
+    return;
+  }
+  m_practice = CPracticeWindow::Open(m_hWnd, *m_parts.router, *m_parts.clock, m_parts.practice);
+  m_practiceWindow = m_practice ? m_practice->Window() : nullptr;
+}
 
 void CEntryDlg::DrawDot(Point p, Rgb colour) {
   if (!m_hWnd) return;

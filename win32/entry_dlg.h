@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "learning/practice_panel.h"
 #include "recognition/view.h"
 #include "win32/win32_prompts.h"
 #include "win32/win32_timer_host.h"
@@ -24,7 +25,9 @@ class AcquisitionDriver;
 class CEntryController;
 class CEventOutput;
 class CJoystick;
+class CPracticeWindow;
 class CWaitDlg;
+class KeyRouter;
 class Clock;
 class TickStats;
 
@@ -50,6 +53,11 @@ class CEntryDlg : public View {
     TickStats* stats = nullptr;
     // Runs once, when the square has been painted for the first time.
     std::function<void()> onFirstPaint;
+    // The router in front of the output's sink: practice takes the keys
+    // there. Without it Help > Practice does nothing.
+    KeyRouter* router = nullptr;
+    PracticeSetup practice;
+    bool practiceAtStart = false;
   };
 
   explicit CEntryDlg(const Parts& parts);
@@ -82,6 +90,7 @@ class CEntryDlg : public View {
   void OnDwell(int command);
   void OnAbout();
   void OnGestureChart();
+  void OnPractice();
 
   // The view seam.
   void DrawDot(Point p, Rgb colour) override;
@@ -93,6 +102,8 @@ class CEntryDlg : public View {
   CWaitDlg* WaitDlg() const { return m_waitDlg; }
   const Win32TimerHost& Timers() const { return m_timerHost; }
   HWND ChartWindow() const { return m_chart && IsWindow(m_chart) ? m_chart : nullptr; }
+  // The practice window while it is open.
+  CPracticeWindow* PracticeWindow() const;
 
  private:
   static INT_PTR CALLBACK Proc(HWND window, UINT message, WPARAM w, LPARAM l);
@@ -112,6 +123,9 @@ class CEntryDlg : public View {
   HMENU m_menu = nullptr;
   CWaitDlg* m_waitDlg = nullptr;  // not owning: the box deletes itself
   HWND m_chart = nullptr;         // goes with its owner
+  // Not owning: the window deletes itself when it is destroyed.
+  CPracticeWindow* m_practice = nullptr;
+  HWND m_practiceWindow = nullptr;
   bool m_mouseCaption = false;
   bool m_modal = false;
   Win32TimerHost m_timerHost;  // outlives the poller, which stops its timer there

@@ -1,6 +1,9 @@
 #include "win32/window_util.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "win32/resource.h"
 
 namespace tavrel {
 namespace {
@@ -45,6 +48,16 @@ void CentreOver(HWND box, HWND owner) {
   RECT o;
   if (!owner || !GetWindowRect(owner, &o)) return CentreOnScreen(box);
   CentreAt(box, (o.left + o.right) / 2, (o.top + o.bottom) / 2, WorkArea());
+}
+
+void SetAppIcon(HWND window) {
+  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  // Shared icons: the system keeps them, and nobody destroys them.
+  for (const auto& [which, metric] : {std::pair{ICON_SMALL, SM_CXSMICON}, std::pair{ICON_BIG, SM_CXICON}}) {
+    const int size = GetSystemMetrics(metric);
+    HANDLE icon = LoadImageA(instance, MAKEINTRESOURCEA(IDI_APP), IMAGE_ICON, size, size, LR_SHARED);
+    SendMessageA(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+  }
 }
 
 FocusKeeper::~FocusKeeper() {

@@ -16,6 +16,9 @@ void CentreOnScreen(HWND window);
 // Centres a box over its owner, kept within the work area.
 void CentreOver(HWND box, HWND owner);
 
+// The program's icon in a window's caption and task button.
+void SetAppIcon(HWND window);
+
 // Keeps the keyboard with the user's application across one of our boxes:
 // the window that had it when the box opened gets it back afterwards.
 class FocusKeeper {

@@ -20,10 +20,12 @@
 #include "joystick/clock.h"
 #include "joystick/joystick.h"
 #include "output/event_output.h"
+#include "output/key_router.h"
 #include "output/sinks/text/text_sink.h"
 #include "tests/fakes/scripted_driver.h"
 #include "win32/boxes.h"
 #include "win32/chart_window.h"
+#include "win32/practice_window.h"
 #include "win32/entry_app.h"
 #include "win32/entry_dlg.h"
 #include "win32/resource.h"
@@ -206,6 +208,8 @@ class Win32Window : public ::testing::Test {
     parts.driver = &driver;
     parts.clock = &clock;
     parts.output = &output;
+    parts.router = &router;
+    parts.practice.seed = 7;
     dlg = std::make_unique<CEntryDlg>(parts);
     ASSERT_NE(dlg->Create(), nullptr);
     Settle(200);
@@ -247,7 +251,8 @@ class Win32Window : public ::testing::Test {
   ScriptedDriver driver;
   SteadyClock clock;
   TextSink sink;
-  CEventOutput output{sink};
+  KeyRouter router{sink};
+  CEventOutput output{router};
   std::unique_ptr<CEntryDlg> dlg;
 };
 
@@ -618,6 +623,77 @@ TEST_F(Win32Window, GestureChartOpensBesideTheSquareWithoutTheKeyboardAndShowsTh
   // Once more brings the same window back.
   Command(cmd::kGestureChart);
   EXPECT_EQ(dlg->ChartWindow(), chart);
+}
+
+TEST_F(Win32Window, PracticeTakesWhatIsWrittenWhileOpenAndAsksBeforeAnUnsavedSessionGoes) {
+  Open();
+  Command(cmd::kPractice);
+  CPracticeWindow* practice = dlg->PracticeWindow();
+  ASSERT_NE(practice, nullptr);
+  const HWND window = practice->Window();
+  EXPECT_EQ(TextOf(window), "Tavrel - Practice");
+  EXPECT_EQ(GetWindow(window, GW_OWNER), W());
+  EXPECT_TRUE(GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE);
+  RECT p, m;
+  GetWindowRect(window, &p);
+  GetWindowRect(W(), &m);
+  EXPECT_TRUE(p.left >= m.right || p.right <= m.left) << p.left << " " << p.right;
+  EXPECT_EQ(TextOf(GetDlgItem(window, IDC_PR_PHRASE)), "this mission statement is baloney");
+
+  for (const signed char c : {'i', '\b', '1'}) output.SendCharacter(c);
+  EXPECT_EQ(sink.Text(), "") << "nothing reaches the application while practice is open";
+  EXPECT_EQ(practice->Panel().Session().Typed(), "1");
+  EXPECT_EQ(TextOf(GetDlgItem(window, IDC_PR_TYPED)), "1_");
+  output.SendCharacter('\n');
+  EXPECT_EQ(practice->Panel().Session().Results().size(), 1u);
+  EXPECT_EQ(TextOf(GetDlgItem(window, IDC_PR_PHRASE)), "fine but only in moderation");
+  EXPECT_EQ(TextOf(GetDlgItem(window, IDC_PR_SESSION)).rfind("Session: 1 phrase: ", 0), 0u);
+
+  // Next Phrase, clicked: it skips an empty phrase, and takes no keyboard.
+  const HWND next = GetDlgItem(window, IDC_PR_NEXT);
+  SendMessageA(next, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  SendMessageA(next, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(TextOf(GetDlgItem(window, IDC_PR_PHRASE)), "acutely aware of her good looks");
+  EXPECT_EQ(GetFocus(), nullptr);
+
+  // Unsaved: Cancel keeps it open and taking the keys; No closes it.
+  std::vector<std::string> asked;
+  const auto answer = [&](UINT button) {
+    return [&, button] {
+      std::pair<HWND, HWND> found{window, nullptr};
+      EnumThreadWindows(
+          GetCurrentThreadId(),
+          [](HWND w, LPARAM l) -> BOOL {
+            auto* f = reinterpret_cast<std::pair<HWND, HWND>*>(l);
+            if (IsWindowVisible(w) && w != f->first && TextOf(w) == "Tavrel - Practice") f->second = w;
+            return TRUE;
+          },
+          reinterpret_cast<LPARAM>(&found));
+      // The question, not the practice window of the same caption.
+      const HWND box = found.second;
+      if (!box) return false;
+      asked.push_back(MessageOf(box));
+      PostMessageA(box, WM_COMMAND, button, 0);
+      return true;
+    };
+  };
+  {
+    Script script({answer(IDCANCEL)});
+    SendMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(script.Done());
+  }
+  ASSERT_EQ(dlg->PracticeWindow(), practice);
+  output.SendCharacter('i');
+  EXPECT_EQ(sink.Text(), "");
+  {
+    Script script({answer(IDNO)});
+    SendMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(script.Done());
+  }
+  EXPECT_EQ(asked, (std::vector<std::string>(2, "Save the summary of this practice session?")));
+  EXPECT_EQ(dlg->PracticeWindow(), nullptr);
+  output.SendCharacter('i');
+  EXPECT_EQ(sink.Text(), "i");
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+// What a practice window shows and does, for every front end: the session
+// on the standard phrases, the keys taken from the user's application while
+// it is open, its texts, saving the summary, and the question before a
+// session that is not on disk is closed.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "control/prompts.h"
+#include "learning/practice.h"
+
+namespace tavrel {
+
+class Clock;
+class KeyRouter;
+
+struct PracticeSetup {
+  std::string savePath;  // when set, the session is saved there after every phrase
+  std::optional<std::uint64_t> seed;  // the phrases' order; a new one each session if unset
+};
+
+class PracticePanel {
+ public:
+  static constexpr const char* kCaption = "Tavrel - Practice";
+  static constexpr const char* kHint =
+      "Write the phrase, then a line feed (TR BL) for the next one.";
+
+  // `sessionStart` goes into every row of the summary.
+  PracticePanel(KeyRouter& router, Clock& clock, const PracticeSetup& setup, Prompts& prompts,
+                std::string sessionStart);
+  // Gives the keys back.
+  ~PracticePanel();
+  PracticePanel(const PracticePanel&) = delete;
+  PracticePanel& operator=(const PracticePanel&) = delete;
+
+  // The window is shown: the keys go to the session from now on. The first
+  // time, a file that cannot be written is found before anything is
+  // written.
+  void OnShow();
+  void GiveKeysBack();
+
+  struct Texts {
+    std::string number;   // "Phrase 3"
+    std::string phrase;
+    std::string typed;
+    std::string last;     // "Last phrase: ..."
+    std::string session;  // "Session: ..."
+  };
+  Texts Describe() const;
+
+  // Asks for a file and saves the session there; false if not saved.
+  bool OnSaveSummary();
+  // Writes the session to `path` at once; false, with the reason shown,
+  // when it cannot.
+  bool SaveTo(const std::string& path);
+  // Whether the window may close now, asking first when phrases are not
+  // saved. When it may, the keys are given back.
+  bool OnClose();
+
+  PracticeSession& Session() { return m_session; }
+  const PracticeSession& Session() const { return m_session; }
+  // Runs after every change of what the window shows.
+  std::function<void()> onChange;
+
+ private:
+  KeyRouter& m_router;
+  PracticeSetup m_setup;
+  Prompts& m_prompts;
+  PracticeSession m_session;
+  std::string m_sessionStart;
+  std::size_t m_saved = 0;  // results written out so far
+  bool m_shown = false;
+};
+
+}  // namespace tavrel

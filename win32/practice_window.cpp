@@ -1,0 +1,168 @@
+#include "win32/practice_window.h"
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <string>
+
+#include "control/placement.h"
+#include "win32/resource.h"
+#include "win32/window_util.h"
+
+namespace tavrel {
+namespace {
+
+HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
+
+std::string LocalTimeIso() {
+  SYSTEMTIME t;
+  GetLocalTime(&t);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04u-%02u-%02uT%02u:%02u:%02u", t.wYear, t.wMonth, t.wDay,
+                t.wHour, t.wMinute, t.wSecond);
+  return text;
+}
+
+HFONT Font(int pixels, bool bold) {
+  return CreateFontA(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_SWISS, "MS Shell Dlg");
+}
+
+// A button clicked with the pointer takes the keyboard focus, and with it
+// our window would take the keyboard: these buttons press and click
+// without it.
+LRESULT CALLBACK NoFocusButton(HWND button, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                               DWORD_PTR) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      SetCapture(button);
+      SendMessageA(button, BM_SETSTATE, TRUE, 0);
+      return 0;
+    case WM_LBUTTONUP: {
+      if (GetCapture() != button) return 0;
+      ReleaseCapture();
+      SendMessageA(button, BM_SETSTATE, FALSE, 0);
+      RECT r;
+      GetClientRect(button, &r);
+      const POINT p{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
+      if (PtInRect(&r, p)) {
+        SendMessageA(GetParent(button), WM_COMMAND,
+                     MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+      }
+      return 0;
+    }
+    default:
+      return DefSubclassProc(button, message, w, l);
+  }
+}
+
+}  // namespace
+
+CPracticeWindow* CPracticeWindow::Open(HWND owner, KeyRouter& router, Clock& clock,
+                                       const PracticeSetup& setup) {
+  auto* self = new CPracticeWindow;
+  self->m_panel =
+      std::make_unique<PracticePanel>(router, clock, setup, self->m_prompts, LocalTimeIso());
+  self->m_hWnd = CreateDialogParamA(Instance(), MAKEINTRESOURCEA(IDD_PRACTICE), owner, Proc,
+                                    reinterpret_cast<LPARAM>(self));
+  if (!self->m_hWnd) {
+    delete self;
+    return nullptr;
+  }
+  const HWND w = self->m_hWnd;
+  SetAppIcon(w);
+  self->m_prompts.SetOwner(w);
+  self->m_big = Font(22, false);
+  self->m_bold = Font(22, true);
+  SendDlgItemMessageA(w, IDC_PR_PHRASE, WM_SETFONT, reinterpret_cast<WPARAM>(self->m_bold), FALSE);
+  SendDlgItemMessageA(w, IDC_PR_TYPED, WM_SETFONT, reinterpret_cast<WPARAM>(self->m_big), FALSE);
+  SetDlgItemTextA(w, IDC_PR_HINT, PracticePanel::kHint);
+  for (const int id : {IDC_PR_NEXT, IDC_PR_SAVE, IDC_PR_CLOSE}) {
+    SetWindowSubclass(GetDlgItem(w, id), NoFocusButton, 1, 0);
+  }
+  RECT frame, o, work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  GetWindowRect(w, &frame);
+  GetWindowRect(owner, &o);
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  const Rect placed = PlaceBeside({o.left, o.top, o.right, o.bottom}, frame.right - frame.left,
+                                  frame.bottom - frame.top,
+                                  {work.left, work.top, work.right, work.bottom},
+                                  frame.right - frame.left);
+  SetWindowPos(w, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  self->m_panel->onChange = [self] { self->Show(); };
+  self->Show();
+  self->ShowAgain();
+  return self;
+}
+
+CPracticeWindow::~CPracticeWindow() {
+  m_panel.reset();  // gives the keys back
+  if (m_big) DeleteObject(m_big);
+  if (m_bold) DeleteObject(m_bold);
+}
+
+void CPracticeWindow::ShowAgain() {
+  m_panel->OnShow();
+  ShowWindow(m_hWnd, IsIconic(m_hWnd) ? SW_SHOWNOACTIVATE : SW_SHOWNA);
+  SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void CPracticeWindow::Show() {
+  const PracticePanel::Texts texts = m_panel->Describe();
+  SetDlgItemTextA(m_hWnd, IDC_PR_NUMBER, texts.number.c_str());
+  SetDlgItemTextA(m_hWnd, IDC_PR_PHRASE, texts.phrase.c_str());
+  // A tab shows as an arrow; the line ends in a cursor.
+  std::wstring typed;
+  for (const char c : texts.typed) typed += c == '\t' ? L'\u2192' : static_cast<wchar_t>(static_cast<unsigned char>(c));
+  typed += L'_';
+  SetDlgItemTextW(m_hWnd, IDC_PR_TYPED, typed.c_str());
+  SetDlgItemTextA(m_hWnd, IDC_PR_LAST, texts.last.c_str());
+  SetDlgItemTextA(m_hWnd, IDC_PR_SESSION, texts.session.c_str());
+}
+
+INT_PTR CALLBACK CPracticeWindow::Proc(HWND window, UINT message, WPARAM w, LPARAM l) {
+  auto* self = reinterpret_cast<CPracticeWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  switch (message) {
+    case WM_INITDIALOG:
+      SetWindowLongPtrA(window, GWLP_USERDATA, l);
+      return FALSE;
+    case WM_MOUSEACTIVATE:
+      return DialogResult(window, MA_NOACTIVATE);
+    case WM_CTLCOLORSTATIC:
+      // The field the user writes into is white, as a text field is.
+      if (reinterpret_cast<HWND>(l) == GetDlgItem(window, IDC_PR_TYPED)) {
+        SetBkColor(reinterpret_cast<HDC>(w), RGB(255, 255, 255));
+        return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
+      }
+      return FALSE;
+    case WM_COMMAND:
+      if (!self) return FALSE;
+      switch (LOWORD(w)) {
+        case IDC_PR_NEXT:
+          self->m_panel->Session().NextPhrase();
+          return TRUE;
+        case IDC_PR_SAVE:
+          self->m_panel->OnSaveSummary();
+          return TRUE;
+        case IDC_PR_CLOSE:
+        case IDCANCEL:
+          SendMessageA(window, WM_CLOSE, 0, 0);
+          return TRUE;
+        default:
+          return TRUE;  // Enter does not end it
+      }
+    case WM_CLOSE:
+      if (self && self->m_panel->OnClose()) DestroyWindow(window);
+      return TRUE;
+    case WM_NCDESTROY:
+      SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+      delete self;
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace tavrel
