@@ -35,7 +35,7 @@ for _ in $(seq 300); do [ -f "$tmp/typed.txt" ] && break; sleep 0.1; done
 [ -f "$tmp/typed.txt" ] || { echo "sendinput_e2e: the receiver did not start" >&2; exit 1; }
 sleep 0.5
 if [ $window -eq 1 ]; then
-  wine "$tavrel" --source "replay:$tmp/typing.trace" --output sendinput 2>"$tmp/err" &
+  wine "$tavrel" --source "replay:$tmp/typing.trace" --output sendinput --stats 2>"$tmp/err" &
   tavrel_pid=$!
   wait_s=1200  # tenths: the trace plays in real time
 else
@@ -66,6 +66,9 @@ if [ $window -eq 1 ]; then
     exit 1
   fi
   echo "sendinput_e2e: ${#expected} characters typed exactly from the window, which then closed"
+  # The poll timer's rate in the window, as Wine gives it: reported, not
+  # asserted (Wine's timers are not Windows').
+  grep "tavrel: stats" "$tmp/err" || true
 else
   echo "sendinput_e2e: ${#expected} characters typed exactly"
 fi
