@@ -62,6 +62,15 @@ bool ParseSource(std::string_view v, Options& o, std::string& error) {
     o.comediDevice = v.size() > 7 ? std::string(v.substr(7)) : "/dev/comedi0";
     return true;
   }
+  if (v == "daq" || v.starts_with("daq:")) {
+    if (v.size() == 4) {
+      error = "--source daq:DEVICE needs the board's name, such as Dev1, or its number";
+      return false;
+    }
+    o.source = Options::Source::Daq;
+    o.daqDevice = v.size() > 4 ? std::string(v.substr(4)) : "Dev1";
+    return true;
+  }
   if (v.starts_with("replay:")) {
     if (v.size() == 7) {
       error = "--source replay:FILE needs the trace file's name";
@@ -71,7 +80,8 @@ bool ParseSource(std::string_view v, Options& o, std::string& error) {
     o.tracePath = std::string(v.substr(7));
     return true;
   }
-  error = "--source takes auto, joystick[:N], comedi[:DEVICE] or replay:FILE, not " + Quoted(v);
+  error = "--source takes auto, joystick[:N], comedi[:DEVICE], daq[:DEVICE] or replay:FILE, not " +
+          Quoted(v);
   return false;
 }
 
@@ -201,12 +211,17 @@ std::string HelpText() {
          "a character.\n"
          "\n"
          "  --source SOURCE   where the joystick comes from (default: auto)\n"
-         "                      auto            the first joystick SDL sees, else a\n"
-         "                                      measurement board at /dev/comedi0\n"
-         "                      joystick[:N]    joystick number N as SDL counts them, from 0\n"
-         "                      comedi[:DEVICE] the analog joystick on a measurement board,\n"
-         "                                      through comedilib (default /dev/comedi0):\n"
-         "                                      x, y and the switch on channels 0, 1, 2\n"
+         "                      auto            the first joystick the system sees, else a\n"
+         "                                      measurement board (comedi or daq below)\n"
+         "                      joystick[:N]    joystick number N as the system counts them,\n"
+         "                                      from 0 (SDL on Linux, joyGetPosEx on Windows)\n"
+         "                      comedi[:DEVICE] Linux: the analog joystick on a measurement\n"
+         "                                      board, through comedilib (default\n"
+         "                                      /dev/comedi0): x, y and the switch on\n"
+         "                                      channels 0, 1, 2\n"
+         "                      daq[:DEVICE]    Windows: the same through the board vendor's\n"
+         "                                      DAQ runtime (default Dev1; a number N is\n"
+         "                                      DevN, and device N of the legacy runtime)\n"
          "                      replay:FILE     a recorded trace file: in real time in the\n"
          "                                      window, on simulated time with --headless\n"
          "  --output SINK     where the keys and mouse actions go (default: auto)\n"
@@ -243,8 +258,8 @@ std::string HelpText() {
          "  --chart FILE      write the gesture chart, how to write every character, to\n"
          "                    FILE as SVG or PNG (by its extension) and exit; needs no\n"
          "                    display\n"
-         "  --list-joysticks  list the joysticks SDL sees, one a line with its number,\n"
-         "                    and exit\n"
+         "  --list-joysticks  list the joysticks the system sees, one a line with its\n"
+         "                    number, and exit\n"
          "  --help            show this help and exit\n"
          "  --version         show the version and exit\n"
          "\n"

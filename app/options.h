@@ -7,13 +7,14 @@
 namespace tavrel {
 
 struct Options {
-  enum class Source { Auto, Joystick, Replay, Comedi };
+  enum class Source { Auto, Joystick, Replay, Comedi, Daq };
   enum class Output { Auto, XTest, Uinput, SendInput, Print, Text, None };
 
   Source source = Source::Auto;
   int joystickIndex = 0;
   std::string tracePath;
   std::string comediDevice = "/dev/comedi0";
+  std::string daqDevice = "Dev1";
   Output output = Output::Auto;
   bool headless = false;
   bool mouseMode = false;

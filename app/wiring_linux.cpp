@@ -10,7 +10,12 @@
 
 namespace tavrel {
 
-bool OpenJoystick(const Options& o, std::ostream& reports, std::ostream&, Source& out) {
+bool OpenJoystick(const Options& o, std::ostream& reports, std::ostream& err, Source& out) {
+  if (o.source == Options::Source::Daq) {
+    err << "tavrel: --source daq is the Windows program's (the vendor's DAQ runtime); on Linux "
+           "use comedi\n";
+    return false;
+  }
   if (o.source == Options::Source::Comedi) {
     auto board = std::make_unique<ComediDriver>(o.comediDevice, reports);
     if (board->IsOpen()) out.joystickName = "board " + o.comediDevice;

@@ -1,11 +1,12 @@
-// Windows: any joystick the system's joystick API sees; keys and the mouse
-// through SendInput.
+// Windows: any joystick the system's joystick API sees, or a measurement
+// board through its vendor's runtime; keys and the mouse through SendInput.
 #include <windows.h>
 #include <mmsystem.h>
 
 #include <ostream>
 
 #include "app/wiring.h"
+#include "joystick/drivers/daq/daq_driver.h"
 #include "joystick/drivers/winmm/winmm_driver.h"
 #include "output/sinks/sendinput/sendinput_sink.h"
 
@@ -13,12 +14,22 @@ namespace tavrel {
 
 bool OpenJoystick(const Options& o, std::ostream& reports, std::ostream& err, Source& out) {
   if (o.source == Options::Source::Comedi) {
-    err << "tavrel: --source comedi is the Linux program's (comedilib)\n";
+    err << "tavrel: --source comedi is the Linux program's (comedilib); on Windows use daq\n";
     return false;
   }
   // The headless loop sleeps between its 5 ms ticks; at the system's usual
   // 15.6 ms timer resolution it would tick at about 64 Hz.
   timeBeginPeriod(1);
+  const bool automatic = o.source == Options::Source::Auto;
+  if (o.source == Options::Source::Daq || (automatic && WinmmJoystickNames().empty())) {
+    // No joystick: a board, when one is there.
+    auto board = std::make_unique<DaqDriver>(o.daqDevice, reports);
+    if (board->IsOpen()) out.joystickName = "board " + o.daqDevice;
+    if (board->IsOpen() || !automatic) {
+      out.driver = std::move(board);
+      return true;
+    }
+  }
   out.driver = std::make_unique<WinmmJoystickDriver>(o.joystickIndex, reports);
   return true;
 }

@@ -15,21 +15,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/fakes/fake_trace.h"
+
 namespace {
 
-struct Line {
-  unsigned timeMs;
-  double volts[3];
-  int status;
-};
+using tavrel::testing::TraceLine;
 
 struct Board {
-  std::vector<Line> lines;
+  std::vector<TraceLine> lines;
   unsigned reads = 0;  // of channel 0: the ticks
   int error = 0;
   comedi_range ranges[2] = {{-10.0, 10.0, UNIT_volt}, {0.0, 5.0, UNIT_volt}};
@@ -40,11 +36,7 @@ int g_errno = 0;
 constexpr lsampl_t kMaxdata = 65535;
 constexpr unsigned kSubdevice = 2;
 
-const Line& LineAt(unsigned t) {
-  std::size_t i = 0;
-  while (i + 1 < g_board->lines.size() && g_board->lines[i + 1].timeMs <= t) ++i;
-  return g_board->lines[i];
-}
+const TraceLine& LineAt(unsigned t) { return tavrel::testing::TraceLineAt(g_board->lines, t); }
 
 }  // namespace
 
@@ -57,18 +49,7 @@ comedi_t* comedi_open(const char* path) {
     return nullptr;
   }
   g_board = new Board;
-  const char* trace = std::getenv("TAVREL_FAKE_COMEDI_TRACE");
-  std::ifstream in(trace ? trace : "");
-  for (std::string text; std::getline(in, text);) {
-    if (text.empty() || text[0] == '#') continue;
-    std::istringstream fields(text);
-    Line l{};
-    if (fields >> l.timeMs >> l.volts[0] >> l.volts[1] >> l.volts[2]) {
-      fields >> l.status;
-      g_board->lines.push_back(l);
-    }
-  }
-  if (g_board->lines.empty()) g_board->lines.push_back({0, {2.96, 2.79, 0.0}, 0});
+  g_board->lines = tavrel::testing::ReadTraceLines(std::getenv("TAVREL_FAKE_COMEDI_TRACE"));
   return reinterpret_cast<comedi_t*>(g_board);
 }
 
@@ -102,7 +83,7 @@ lsampl_t comedi_get_maxdata(comedi_t*, unsigned int, unsigned int) { return kMax
 int comedi_data_read(comedi_t*, unsigned int subdevice, unsigned int channel, unsigned int range,
                      unsigned int aref, lsampl_t* data) {
   if (channel == 0) ++g_board->reads;
-  const Line& l = LineAt((g_board->reads - 1) * 5);
+  const TraceLine& l = LineAt((g_board->reads - 1) * 5);
   if (l.status != 0) {
     g_errno = l.status;
     return -1;
