@@ -191,6 +191,11 @@ TEST_F(Headless, UsageErrorsExit2WithOneLine) {
       {{"--source", "replay:"}, "tavrel: --source replay:FILE needs the trace file's name\n"},
       {{"--source", "comedi:"},
        "tavrel: --source comedi:DEVICE needs the board's device file, such as /dev/comedi0\n"},
+      {{"--source", "daq:"},
+       "tavrel: --source daq:DEVICE needs the board's name, such as Dev1, or its number\n"},
+      {{"--source", "usb"},
+       "tavrel: --source takes auto, joystick[:N], comedi[:DEVICE], daq[:DEVICE] or "
+       "replay:FILE, not 'usb'\n"},
       {{"--source", "joystick:x"},
        "tavrel: --source joystick:N takes the number of a joystick from 0 (the first), not 'x'\n"},
       {{"--headless=yes"}, "tavrel: --headless takes no value\n"},
@@ -227,6 +232,9 @@ TEST_F(Headless, RuntimeErrorsExit1WithWhatFailed) {
            ":3: time 0 does not come after 0 (times must strictly increase)\n"},
       {{"--headless", "--source", "replay:" + good, "--output", "sendinput"},
        "tavrel: --output sendinput is the Windows program's; on Linux use xtest or uinput\n"},
+      {{"--headless", "--source", "daq", "--output", "none"},
+       "tavrel: --source daq is the Windows program's (the vendor's DAQ runtime); on Linux use "
+       "comedi\n"},
       {{"--headless", "--output", "text", "--source", "replay:" + good, "--square", square},
        "tavrel: " + square + ":1: only 3 of the 8 values could be read (a square file holds left, "
                              "top, right, bottom, then the entry and the armed ratio, x and y)\n"},
