@@ -6,7 +6,6 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <csignal>
-#include <cstdio>
 #include <ostream>
 #include <memory>
 #include <string>
@@ -14,14 +13,7 @@
 #include "app/display.h"
 #include "app/line_stream.h"
 #include "app/process_stats.h"
-#include "app/wiring.h"
-#include "control/square_file.h"
-#include "joystick/clock.h"
-#include "joystick/drivers/replay/replay_driver.h"
-#include "joystick/tick_stats.h"
-#include "output/event_output.h"
-#include "output/key_router.h"
-#include "output/sinks/text/text_sink.h"
+#include "app/window_run.h"
 #include "ui/entry_app.h"
 
 namespace tavrel {
@@ -79,7 +71,6 @@ int RunWindow(const Options& o, int& argc, char** argv, std::ostream& out, std::
     return 1;
   }
 
-  SteadyClock clock;
   bool joystickFailed = false;
   bool reconnecting = false;  // a joystick with --reconnect; a trace has nothing to look for
   LineStream reports([&](const std::string& line) {
@@ -94,39 +85,13 @@ int RunWindow(const Options& o, int& argc, char** argv, std::ostream& out, std::
       if (g_entryDlg) g_entryDlg->ShowDriverError(message);
     });
   });
-  Source source;
-  if (!OpenSource(o, clock, reports, err, source)) return 1;
-  if (!o.squarePath.empty()) {
-    // A bad square file stops the start, as without a window.
-    SquareFileValues unused;
-    if (!LoadSquareFile(o.squarePath, unused, error)) {
-      err << "tavrel: " << error << "\n";
-      return 1;
-    }
-  }
-  std::uint32_t origin = clock.TickCount();
-  Sink sink;
-  if (!OpenSink(o, out, [&clock, &origin] { return clock.TickCount() - origin; }, sink, error)) {
-    err << "tavrel: " << error << "\n";
-    return 1;
-  }
-  if (sink.text) sink.text->EchoTo(&out);
-  // Practice takes the keys there while it is open.
-  KeyRouter router(*sink.sink);
-  CEventOutput events(router);
+  WindowRun run(o, out, err, startNs);
+  if (!run.Open(reports)) return 1;
 
   CEntryApp app(argc, argv);
   CEntryDlg::Parts parts;
-  parts.driver = source.driver.get();
-  parts.clock = &clock;
-  parts.output = &events;
-  parts.mouseMode = o.mouseMode;
-  parts.dwellMs = o.dwellMs;
-  parts.squarePath = o.squarePath;
-  parts.router = &router;
-  parts.practice.savePath = o.practicePath;
-  if (o.phraseSeedGiven) parts.practice.seed = o.phraseSeed;
-  parts.practiceAtStart = !o.practicePath.empty();
+  run.Fill(parts);
+  Source& source = run.OpenedSource();
   if (source.reopen) {
     reconnecting = true;
     parts.reopen = [&] {
@@ -136,26 +101,9 @@ int RunWindow(const Options& o, int& argc, char** argv, std::ostream& out, std::
       return true;
     };
   }
-  parts.beforeStart = [&] {
-    origin = clock.TickCount();
-    if (source.replay) source.replay->SetOrigin(origin);
-  };
-  TickStats ticks;
-  if (o.stats) {
-    parts.stats = &ticks;
-    parts.onFirstPaint = [&err, startNs] {
-      const std::int64_t now = MonotonicNs();
-      char line[128];
-      std::snprintf(line, sizeof line,
-                    "tavrel: stats: first frame painted %.1f ms after start (monotonic %.3f ms)\n",
-                    static_cast<double>(now - startNs) / 1e6, static_cast<double>(now) / 1e6);
-      err << line << std::flush;
-    };
-  }
   SignalsCloseWindow signalsClose;
   app.InitInstance(parts);
-  if (o.stats) err << StatsReport(ticks, startNs) << "\n";
-  if (sink.text) out << "\n" << std::flush;
+  run.Finish();
   return joystickFailed ? 1 : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "control/entry_controller.h"
 
 #include "control/square_file.h"
+#include "control/window_parts.h"
 #include "joystick/clock.h"
 #include "joystick/joystick.h"
 #include "output/event_output.h"
@@ -54,6 +55,20 @@ void CEntryController::RegisterHandlers(CJoystick& joystick) {
 
 void CEntryController::RegisterLostHandler(CJoystick& joystick) {
   joystick.SetHandler(Slot(JoystickEvent::Error), Forward<&CEntryController::OnJoystickLost>);
+}
+
+void CEntryController::StartWindow(const WindowParts& parts, CJoystick& joystick, TimerHost& host) {
+  SetMouseMode(parts.mouseMode);
+  SetDwellTime(parts.dwellMs);
+  if (!parts.squarePath.empty()) {
+    std::string error;
+    if (!OpenSquareFile(parts.squarePath, error)) m_prompts.ShowError(error);
+  }
+  RegisterHandlers(joystick);
+  RegisterLostHandler(joystick);
+  if (parts.beforeStart) parts.beforeStart();
+  // A timer that cannot start leaves the wait box up and no event comes.
+  joystick.Start(host);
 }
 
 Point CEntryController::ToSquare(std::int32_t x, std::int32_t y) const {

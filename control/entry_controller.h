@@ -22,7 +22,9 @@ namespace tavrel {
 class CEventOutput;
 class CJoystick;
 class Clock;
+class TimerHost;
 class View;
+struct WindowParts;
 
 class CEntryController {
  public:
@@ -47,6 +49,10 @@ class CEntryController {
   void RegisterHandlers(CJoystick& joystick);
   // Puts OnJoystickLost into the error slot (1).
   void RegisterLostHandler(CJoystick& joystick);
+  // A window's start, the same on every front end: the settings of the
+  // command line, the square file (a bad one is said through the prompts),
+  // the poller's handlers, then the poller on `host`.
+  void StartWindow(const WindowParts& parts, CJoystick& joystick, TimerHost& host);
 
   // Joystick events: positions in hundredths of a volt.
   void OnJoystickAcquired(std::int32_t x, std::int32_t y);
@@ -87,6 +93,13 @@ class CEntryController {
   void SetModeHandler(void (*handler)(void* context), void* context) {
     m_onMode = handler;
     m_onModeContext = context;
+  }
+  // Both of the above for a window that has OnJoystickAcquired and
+  // UpdateAllItems, as every front end's main window has.
+  template <class Window>
+  void TellWindow(Window& window) {
+    SetAcquiredHandler([](void* w) { static_cast<Window*>(w)->OnJoystickAcquired(); }, &window);
+    SetModeHandler([](void* w) { static_cast<Window*>(w)->UpdateAllItems(); }, &window);
   }
   void SetLostHandler(void (*handler)(void* context, bool gestureDropped), void* context) {
     m_onLost = handler;

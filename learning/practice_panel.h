@@ -6,21 +6,16 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "control/prompts.h"
+#include "control/window_parts.h"
 #include "learning/practice.h"
 
 namespace tavrel {
 
 class Clock;
 class KeyRouter;
-
-struct PracticeSetup {
-  std::string savePath;  // when set, the session is saved there after every phrase
-  std::optional<std::uint64_t> seed;  // the phrases' order; a new one each session if unset
-};
 
 class PracticePanel {
  public:

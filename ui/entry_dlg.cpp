@@ -73,16 +73,7 @@ bool CEntryDlg::OnInitDialog() {
   m_square = std::make_unique<CEntryController>(*m_view, *m_parts.clock, *m_parts.output,
                                                 m_prompts);
   m_view->SetController(m_square.get());
-  m_square->SetAcquiredHandler(
-      [](void*) {
-        if (g_entryDlg) g_entryDlg->OnJoystickAcquired();
-      },
-      nullptr);
-  m_square->SetModeHandler(
-      [](void*) {
-        if (g_entryDlg) g_entryDlg->UpdateAllItems();
-      },
-      nullptr);
+  m_square->TellWindow(*this);
   m_square->SetLostHandler(
       [](void*, bool dropped) {
         if (g_entryDlg) g_entryDlg->OnJoystickLost(dropped);
@@ -91,18 +82,9 @@ bool CEntryDlg::OnInitDialog() {
   m_view->onSquareClick = [this] {
     if (m_square->IsMouseMode()) OnCommand(cmd::kModeText);
   };
-  m_square->SetMouseMode(m_parts.mouseMode);
-  m_square->SetDwellTime(m_parts.dwellMs);
+  m_square->StartWindow(m_parts, *m_joystick,
+                        m_parts.timerHost ? *m_parts.timerHost : m_timerHost);
   UpdateAllItems();
-  if (!m_parts.squarePath.empty()) {
-    std::string error;
-    if (!m_square->OpenSquareFile(m_parts.squarePath, error)) m_prompts.ShowError(error);
-  }
-
-  m_square->RegisterHandlers(*m_joystick);
-  m_square->RegisterLostHandler(*m_joystick);
-  if (m_parts.beforeStart) m_parts.beforeStart();
-  m_joystick->Start(m_parts.timerHost ? *m_parts.timerHost : m_timerHost);
 
   m_waitDlg = new CWaitDlg(this);
   m_waitDlg->Show(this, kWaitText);

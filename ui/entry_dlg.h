@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "control/window_parts.h"
 #include "ui/chart_window.h"
 #include "ui/practice_window.h"
 #include "ui/qt_prompts.h"
@@ -38,38 +39,21 @@ class TickStats;
 
 class CEntryDlg : public QDialog {
  public:
-  static constexpr const char* kCaption = "Tavrel";
-  static constexpr const char* kWaitText = "Acquiring the joystick...";
-  static constexpr const char* kMouseCaption = "Tavrel - Mouse mode";
+  static constexpr const char* kCaption = kMainCaption;
+  static constexpr const char* kWaitText = kAcquiringText;
+  static constexpr const char* kMouseCaption = kMouseModeCaption;
   static constexpr const char* kLostText = "Joystick lost: plug it in again...";
   static constexpr const char* kDroppedText = "The gesture in progress was dropped.";
   static constexpr int kReconnectTimerMs = 1000;
 
   // What the window is wired to; all of it outlives the window.
-  struct Parts {
-    AcquisitionDriver* driver = nullptr;
-    Clock* clock = nullptr;
-    CEventOutput* output = nullptr;
-    bool mouseMode = false;
-    std::int32_t dwellMs = 160;
-    std::string squarePath;  // opened at start when not empty
-    // Runs right before the poller starts (a replayed trace starts there).
-    std::function<void()> beforeStart;
-    // When set, every tick of the poll timer is counted there.
-    TickStats* stats = nullptr;
+  struct Parts : WindowParts {
     // Where the poller's timer runs: the window's Qt timer unless set (a
     // benchmark runs simulated time through its own loop).
     TimerHost* timerHost = nullptr;
-    // Runs once, when the square has been painted for the first time.
-    std::function<void()> onFirstPaint;
     // When set, a lost joystick is looked for again, about once a second,
     // until this says it is back; then it settles again and typing goes on.
     std::function<bool()> reopen;
-    // The router in front of the output's sink: practice takes the keys
-    // there. Without it Help > Practice does nothing.
-    KeyRouter* router = nullptr;
-    PracticeSetup practice;
-    bool practiceAtStart = false;
   };
 
   explicit CEntryDlg(const Parts& parts, QWidget* parent = nullptr);
@@ -94,6 +78,9 @@ class CEntryDlg : public QDialog {
   bool OnCommand(int command);
   // Runs the update handlers of a popup's items before it opens.
   void OnInitMenuPopup(QMenu* popup);
+  // The states that the update handlers give every item now, and the
+  // caption of the mode.
+  void UpdateAllItems();
 
   // Command handlers.
   void OnDefineSquare();
@@ -127,7 +114,6 @@ class CEntryDlg : public QDialog {
   void BuildMenu();
   // The states that the update handlers give every item now.
   void UpdateItems(const QList<QAction*>& items);
-  void UpdateAllItems();
   // The caption and the square show the mode.
   void ShowMode();
   void TryReconnect();

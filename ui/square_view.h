@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "control/window_parts.h"
 #include "recognition/view.h"
 
 namespace tavrel {
@@ -37,7 +38,7 @@ class CSquareView : public QWidget, public View {
   std::function<void()> onFirstPaint;
   // Runs when a left click is released inside the square area.
   std::function<void()> onSquareClick;
-  static constexpr const char* kMouseHint = "Click here to type";
+  static constexpr const char* kMouseHint = kMouseHintText;
 
   // The dots drawn at once since the last full repaint.
   const std::vector<Dot>& Dots() const { return m_dots; }

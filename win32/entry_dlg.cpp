@@ -168,34 +168,15 @@ bool CEntryDlg::OnInitDialog() {
   m_prompts.SetOwner(m_hWnd);
 
   m_square = std::make_unique<CEntryController>(*this, *m_parts.clock, *m_parts.output, m_prompts);
-  m_square->SetAcquiredHandler(
-      [](void*) {
-        if (g_entryDlg) g_entryDlg->OnJoystickAcquired();
-      },
-      nullptr);
-  m_square->SetModeHandler(
-      [](void*) {
-        if (g_entryDlg) g_entryDlg->UpdateAllItems();
-      },
-      nullptr);
-  m_square->SetMouseMode(m_parts.mouseMode);
-  m_square->SetDwellTime(m_parts.dwellMs);
+  m_square->TellWindow(*this);
   // Shown now, without taking the keyboard; the dialog manager then shows
   // nothing again.
   ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
+  m_square->StartWindow(m_parts, *m_joystick, m_timerHost);
   UpdateAllItems();
-  if (!m_parts.squarePath.empty()) {
-    std::string error;
-    if (!m_square->OpenSquareFile(m_parts.squarePath, error)) m_prompts.ShowError(error);
-  }
-
-  m_square->RegisterHandlers(*m_joystick);
-  m_square->RegisterLostHandler(*m_joystick);
-  if (m_parts.beforeStart) m_parts.beforeStart();
-  m_joystick->Start(m_timerHost);
 
   m_waitDlg = new CWaitDlg(m_hWnd);
-  m_waitDlg->Show(m_hWnd, kWaitText);
+  m_waitDlg->Show(m_hWnd, kAcquiringText);
   if (m_parts.practiceAtStart) PostMessageA(m_hWnd, WM_COMMAND, cmd::kPractice, 0);
   // The keyboard focus is nobody's to set here.
   return false;
@@ -236,7 +217,7 @@ void CEntryDlg::ShowMode() {
   const bool mouse = m_square->IsMouseMode();
   if (mouse == m_mouseCaption) return;
   m_mouseCaption = mouse;
-  SetWindowTextA(m_hWnd, mouse ? kMouseCaption : kCaption);
+  SetWindowTextA(m_hWnd, mouse ? kMouseModeCaption : kMainCaption);
   Invalidate();
 }
 
@@ -392,7 +373,7 @@ void CEntryDlg::DrawMouseHint(HDC dc) const {
                            DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Shell Dlg");
   HGDIOBJ oldFont = SelectObject(dc, font);
   RECT text = half;
-  DrawTextA(dc, kMouseHint, -1, &text, DT_CALCRECT | DT_SINGLELINE);
+  DrawTextA(dc, kMouseHintText, -1, &text, DT_CALCRECT | DT_SINGLELINE);
   const LONG w = text.right - text.left, h = text.bottom - text.top;
   text.left = (half.left + half.right - w) / 2;
   text.top = (half.top + half.bottom - h) / 2;
@@ -404,7 +385,7 @@ void CEntryDlg::DrawMouseHint(HDC dc) const {
   ::Rectangle(dc, text.left - 8, text.top - 5, text.right + 8, text.bottom + 5);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 128));
-  DrawTextA(dc, kMouseHint, -1, &text, DT_SINGLELINE);
+  DrawTextA(dc, kMouseHintText, -1, &text, DT_SINGLELINE);
   SelectObject(dc, oldBrush);
   SelectObject(dc, oldPen);
   SelectObject(dc, oldFont);

@@ -10,55 +10,26 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "learning/practice_panel.h"
+#include "control/window_parts.h"
 #include "recognition/view.h"
 #include "win32/win32_prompts.h"
 #include "win32/win32_timer_host.h"
 
 namespace tavrel {
 
-class AcquisitionDriver;
 class CEntryController;
-class CEventOutput;
 class CJoystick;
 class CPracticeWindow;
 class CWaitDlg;
-class KeyRouter;
-class Clock;
-class TickStats;
 
 class CEntryDlg : public View {
  public:
-  static constexpr const char* kCaption = "Tavrel";
-  static constexpr const char* kMouseCaption = "Tavrel - Mouse mode";
-  static constexpr const char* kWaitText = "Acquiring the joystick...";
-  static constexpr const char* kMouseHint = "Click here to type";
   static constexpr int kClientSize = 330;
 
-  // What the window is wired to; all of it outlives the window.
-  struct Parts {
-    AcquisitionDriver* driver = nullptr;
-    Clock* clock = nullptr;
-    CEventOutput* output = nullptr;
-    bool mouseMode = false;
-    std::int32_t dwellMs = 160;
-    std::string squarePath;  // opened at start when not empty
-    // Runs right before the poller starts (a replayed trace starts there).
-    std::function<void()> beforeStart;
-    // When set, every tick of the poll timer is counted there.
-    TickStats* stats = nullptr;
-    // Runs once, when the square has been painted for the first time.
-    std::function<void()> onFirstPaint;
-    // The router in front of the output's sink: practice takes the keys
-    // there. Without it Help > Practice does nothing.
-    KeyRouter* router = nullptr;
-    PracticeSetup practice;
-    bool practiceAtStart = false;
-  };
+  using Parts = WindowParts;
 
   explicit CEntryDlg(const Parts& parts);
   ~CEntryDlg() override;
@@ -82,6 +53,9 @@ class CEntryDlg : public View {
   bool OnCommand(int command);
   // Runs the update handlers of a popup's items before it opens.
   void OnInitMenuPopup(HMENU popup);
+  // The states that the update handlers give every item now, and the
+  // caption of the mode.
+  void UpdateAllItems();
 
   // Command handlers.
   void OnExit();
@@ -110,9 +84,7 @@ class CEntryDlg : public View {
   INT_PTR Handle(UINT message, WPARAM w, LPARAM l);
   bool OnInitDialog();
   void OnPaint();
-  // The states that the update handlers give every item of a popup now.
   void UpdateItems(HMENU popup);
-  void UpdateAllItems();
   // The caption and the square show the mode.
   void ShowMode();
   void DrawMouseHint(HDC dc) const;

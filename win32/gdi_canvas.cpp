@@ -27,25 +27,27 @@ GdiCanvas::~GdiCanvas() {
   for (const auto& b : m_brushes) DeleteObject(b.object);
 }
 
+template <class Value, class Make>
+HGDIOBJ GdiCanvas::Cached(std::vector<Made<Value>>& made, const Value& value, Make make) {
+  for (const auto& m : made) {
+    if (m.value == value) return m.object;
+  }
+  HGDIOBJ object = make();
+  if (object) made.push_back({value, object});
+  return object;
+}
+
 HGDIOBJ GdiCanvas::PenFor(const Pen& pen) {
   if (pen == Pen::Black()) return GetStockObject(BLACK_PEN);
-  for (const auto& p : m_pens) {
-    if (p.value == pen) return p.object;
-  }
-  const int style = pen.style == Pen::Style::Dot ? PS_DOT : PS_SOLID;
-  HGDIOBJ object = CreatePen(style, std::clamp(pen.width, 1, 64), Ref(pen.colour));
-  if (object) m_pens.push_back({pen, object});
-  return object;
+  return Cached(m_pens, pen, [&pen] {
+    const int style = pen.style == Pen::Style::Dot ? PS_DOT : PS_SOLID;
+    return CreatePen(style, std::clamp(pen.width, 1, 64), Ref(pen.colour));
+  });
 }
 
 HGDIOBJ GdiCanvas::BrushFor(const Brush& brush) {
   if (brush.hollow) return GetStockObject(NULL_BRUSH);
-  for (const auto& b : m_brushes) {
-    if (b.value == brush) return b.object;
-  }
-  HGDIOBJ object = CreateSolidBrush(Ref(brush.colour));
-  if (object) m_brushes.push_back({brush, object});
-  return object;
+  return Cached(m_brushes, brush, [&brush] { return CreateSolidBrush(Ref(brush.colour)); });
 }
 
 Pen GdiCanvas::SelectPen(const Pen& pen) {

@@ -37,6 +37,8 @@ class GdiCanvas : public Canvas {
     Value value;
     HGDIOBJ object;
   };
+  template <class Value, class Make>
+  static HGDIOBJ Cached(std::vector<Made<Value>>& made, const Value& value, Make make);
   HGDIOBJ PenFor(const Pen& pen);
   HGDIOBJ BrushFor(const Brush& brush);
 

@@ -62,7 +62,7 @@ std::string LibraryMessage() {
 }  // namespace
 
 ComediDriver::ComediDriver(const std::string& device, std::ostream& errors)
-    : m_device(device), m_errors(errors) {
+    : m_device(device), m_report(errors) {
   const ComediApi& c = Comedi();
   if (!c.loaded) {
     m_openError = c.error;
@@ -123,19 +123,8 @@ std::int16_t ComediDriver::ReadVolts(std::uint16_t, std::int16_t channel, std::u
 
 std::int16_t ComediDriver::ReportStatus(std::int16_t status, const char*, std::uint16_t) {
   if (status == 0) return 0;
-  if (m_reported) return 1;
-  m_reported = true;
-  m_errors << "tavrel: ";
-  switch (status) {
-    case kStatusNoLibrary:
-    case kStatusNoBoard:
-      m_errors << "no board can be read: " << m_openError << "\n";
-      break;
-    default:
-      m_errors << "reading the board " << m_device << " failed: " << m_readError << "\n";
-      break;
-  }
-  return 1;
+  return m_report.Failed(status == kStatusNoLibrary || status == kStatusNoBoard, m_device,
+                         m_openError, m_readError);
 }
 
 }  // namespace tavrel

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "joystick/driver.h"
+#include "joystick/drivers/board_report.h"
 
 namespace tavrel {
 
@@ -38,7 +39,7 @@ class ComediDriver : public AcquisitionDriver {
 
  private:
   std::string m_device;
-  std::ostream& m_errors;
+  BoardReport m_report;
   void* m_board = nullptr;  // comedi_t
   int m_subdevice = -1;
   int m_range[3] = {-1, -1, -1};
@@ -47,7 +48,6 @@ class ComediDriver : public AcquisitionDriver {
   bool m_ready = false;
   std::string m_openError;
   std::string m_readError;  // comedilib's message for the last failed read
-  bool m_reported = false;
 };
 
 }  // namespace tavrel

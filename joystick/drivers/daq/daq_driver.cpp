@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ostream>
 
 #include "joystick/drivers/dl_library.h"
 
@@ -47,7 +46,7 @@ bool IsNumber(const std::string& s) {
 
 DaqDriver::DaqDriver(const std::string& device, std::ostream& errors, const Libraries& libraries)
     : m_device(device.empty() ? kDefaultDevice : device),
-      m_errors(errors),
+      m_report(errors),
       m_api(std::make_unique<Api>()) {
   const std::string board = IsNumber(m_device) ? "Dev" + m_device : m_device;
   if (IsNumber(m_device)) m_legacyDevice = static_cast<std::int16_t>(std::stoi(m_device));
@@ -154,19 +153,8 @@ std::int16_t DaqDriver::ReadVolts(std::uint16_t, std::int16_t channel, std::uint
 std::int16_t DaqDriver::ReportStatus(std::int16_t status, const char*, std::uint16_t) {
   // Positive statuses of the runtimes are warnings: the value was read.
   if (status >= 0) return 0;
-  if (m_reported) return 1;
-  m_reported = true;
-  m_errors << "tavrel: ";
-  switch (status) {
-    case kStatusNoRuntime:
-    case kStatusNoBoard:
-      m_errors << "no board can be read: " << m_openError << "\n";
-      break;
-    default:
-      m_errors << "reading the board " << m_device << " failed: " << m_readError << "\n";
-      break;
-  }
-  return 1;
+  return m_report.Failed(status == kStatusNoRuntime || status == kStatusNoBoard, m_device,
+                         m_openError, m_readError);
 }
 
 }  // namespace tavrel

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "joystick/driver.h"
+#include "joystick/drivers/board_report.h"
 
 namespace tavrel {
 
@@ -59,7 +60,7 @@ class DaqDriver : public AcquisitionDriver {
   std::string TaskError(std::int32_t code) const;
 
   std::string m_device;
-  std::ostream& m_errors;
+  BoardReport m_report;
   std::unique_ptr<Api> m_api;
   void* m_tasks[3] = {};
   std::int16_t m_legacyDevice = 1;
@@ -68,7 +69,6 @@ class DaqDriver : public AcquisitionDriver {
   bool m_noRuntime = false;
   std::string m_openError;
   std::string m_readError;
-  bool m_reported = false;
 };
 
 }  // namespace tavrel

@@ -1,0 +1,73 @@
+#include "app/window_run.h"
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "app/process_stats.h"
+#include "control/square_file.h"
+#include "joystick/drivers/replay/replay_driver.h"
+#include "output/sinks/text/text_sink.h"
+
+namespace tavrel {
+
+WindowRun::WindowRun(const Options& o, std::ostream& out, std::ostream& err, std::int64_t startNs)
+    : m_options(o), m_out(out), m_err(err), m_startNs(startNs) {}
+
+bool WindowRun::Open(std::ostream& reports) {
+  if (!OpenSource(m_options, m_clock, reports, m_err, m_source)) return false;
+  std::string error;
+  if (!m_options.squarePath.empty()) {
+    // A bad square file stops the start, as without a window.
+    SquareFileValues unused;
+    if (!LoadSquareFile(m_options.squarePath, unused, error)) {
+      m_err << "tavrel: " << error << "\n";
+      return false;
+    }
+  }
+  m_origin = m_clock.TickCount();
+  if (!OpenSink(m_options, m_out, [this] { return m_clock.TickCount() - m_origin; }, m_sink,
+                error)) {
+    m_err << "tavrel: " << error << "\n";
+    return false;
+  }
+  if (m_sink.text) m_sink.text->EchoTo(&m_out);
+  m_router = std::make_unique<KeyRouter>(*m_sink.sink);
+  m_events = std::make_unique<CEventOutput>(*m_router);
+  return true;
+}
+
+void WindowRun::Fill(WindowParts& parts) {
+  const Options& o = m_options;
+  parts.driver = m_source.driver.get();
+  parts.clock = &m_clock;
+  parts.output = m_events.get();
+  parts.mouseMode = o.mouseMode;
+  parts.dwellMs = o.dwellMs;
+  parts.squarePath = o.squarePath;
+  parts.router = m_router.get();
+  parts.practice.savePath = o.practicePath;
+  if (o.phraseSeedGiven) parts.practice.seed = o.phraseSeed;
+  parts.practiceAtStart = !o.practicePath.empty();
+  parts.beforeStart = [this] {
+    m_origin = m_clock.TickCount();
+    if (m_source.replay) m_source.replay->SetOrigin(m_origin);
+  };
+  if (!o.stats) return;
+  parts.stats = &m_ticks;
+  parts.onFirstPaint = [this] {
+    const std::int64_t now = MonotonicNs();
+    char line[128];
+    std::snprintf(line, sizeof line,
+                  "tavrel: stats: first frame painted %.1f ms after start (monotonic %.3f ms)\n",
+                  static_cast<double>(now - m_startNs) / 1e6, static_cast<double>(now) / 1e6);
+    m_err << line << std::flush;
+  };
+}
+
+void WindowRun::Finish() {
+  if (m_options.stats) m_err << StatsReport(m_ticks, m_startNs) << "\n";
+  if (m_sink.text) m_out << "\n" << std::flush;
+}
+
+}  // namespace tavrel

@@ -1,0 +1,56 @@
+// What the window's run does the same on every platform: the joystick
+// source, the square file's check, the sink with the router in front of it
+// that practice takes the keys from, the parts every window is wired to,
+// and the figures at the end.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+
+#include "app/options.h"
+#include "app/wiring.h"
+#include "control/window_parts.h"
+#include "joystick/clock.h"
+#include "joystick/tick_stats.h"
+#include "output/event_output.h"
+#include "output/key_router.h"
+
+namespace tavrel {
+
+class WindowRun {
+ public:
+  // `startNs`: when the program started, on the monotonic clock.
+  WindowRun(const Options& o, std::ostream& out, std::ostream& err, std::int64_t startNs);
+  WindowRun(const WindowRun&) = delete;
+  WindowRun& operator=(const WindowRun&) = delete;
+
+  // Opens the source (its failed reads reported to `reports`) and the
+  // sink, and checks the square file. False, with what failed said on the
+  // error stream, when the window cannot start.
+  bool Open(std::ostream& reports);
+  // The window's parts from the command line: the start of a replayed
+  // trace goes with the poller's, and --stats counts the ticks and the
+  // first frame.
+  void Fill(WindowParts& parts);
+  // After the window has ended: the figures of --stats, and the line feed
+  // after the text of --output text.
+  void Finish();
+
+  Source& OpenedSource() { return m_source; }
+
+ private:
+  const Options& m_options;
+  std::ostream& m_out;
+  std::ostream& m_err;
+  std::int64_t m_startNs;
+  SteadyClock m_clock;
+  Source m_source;
+  Sink m_sink;
+  std::uint32_t m_origin = 0;
+  std::unique_ptr<KeyRouter> m_router;
+  std::unique_ptr<CEventOutput> m_events;
+  TickStats m_ticks;
+};
+
+}  // namespace tavrel

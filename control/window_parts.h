@@ -1,0 +1,49 @@
+// What a main window is wired to, on every front end. All of it outlives
+// the window.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tavrel {
+
+class AcquisitionDriver;
+class CEventOutput;
+class Clock;
+class KeyRouter;
+class TickStats;
+
+// The main window's own texts.
+inline constexpr const char* kMainCaption = "Tavrel";
+inline constexpr const char* kMouseModeCaption = "Tavrel - Mouse mode";
+inline constexpr const char* kAcquiringText = "Acquiring the joystick...";
+inline constexpr const char* kMouseHintText = "Click here to type";
+
+struct PracticeSetup {
+  std::string savePath;  // when set, the session is saved there after every phrase
+  std::optional<std::uint64_t> seed;  // the phrases' order; a new one each session if unset
+};
+
+struct WindowParts {
+  AcquisitionDriver* driver = nullptr;
+  Clock* clock = nullptr;
+  CEventOutput* output = nullptr;
+  bool mouseMode = false;
+  std::int32_t dwellMs = 160;
+  std::string squarePath;  // opened at start when not empty
+  // Runs right before the poller starts (a replayed trace starts there).
+  std::function<void()> beforeStart;
+  // When set, every tick of the poll timer is counted there.
+  TickStats* stats = nullptr;
+  // Runs once, when the square has been painted for the first time.
+  std::function<void()> onFirstPaint;
+  // The router in front of the output's sink: practice takes the keys
+  // there. Without it Help > Practice does nothing.
+  KeyRouter* router = nullptr;
+  PracticeSetup practice;
+  bool practiceAtStart = false;
+};
+
+}  // namespace tavrel
