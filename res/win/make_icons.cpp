@@ -17,7 +17,7 @@
 
 namespace {
 
-struct Spec {
+struct ImageFormat {
   int size;
   int bits;  // 4, 8 or 24
 };
@@ -53,16 +53,16 @@ QVector<QRgb> Palette(int bits) {
 
 int Stride(int width, int bits) { return ((width * bits + 31) / 32) * 4; }
 
-std::vector<std::uint8_t> Image(QSvgRenderer& svg, const Spec& spec) {
-  QImage rgba(spec.size, spec.size, QImage::Format_ARGB32);
+std::vector<std::uint8_t> Image(QSvgRenderer& svg, const ImageFormat& format) {
+  QImage rgba(format.size, format.size, QImage::Format_ARGB32);
   rgba.fill(Qt::transparent);
   {
     QPainter painter(&rgba);
     svg.render(&painter);
   }
-  const int n = spec.size;
-  const bool indexed = spec.bits != 24;
-  const QVector<QRgb> palette = indexed ? Palette(spec.bits) : QVector<QRgb>();
+  const int n = format.size;
+  const bool indexed = format.bits != 24;
+  const QVector<QRgb> palette = indexed ? Palette(format.bits) : QVector<QRgb>();
   QImage opaque = rgba.convertToFormat(QImage::Format_RGB32);
   QImage mapped = indexed ? opaque.convertToFormat(QImage::Format_Indexed8, palette,
                                                    Qt::ThresholdDither | Qt::AvoidDither)
@@ -72,9 +72,9 @@ std::vector<std::uint8_t> Image(QSvgRenderer& svg, const Spec& spec) {
   Put32(out, static_cast<std::uint32_t>(n));
   Put32(out, static_cast<std::uint32_t>(2 * n));  // the colours and the mask
   Put16(out, 1);
-  Put16(out, static_cast<unsigned>(spec.bits));
+  Put16(out, static_cast<unsigned>(format.bits));
   Put32(out, 0);
-  const int colourStride = Stride(n, spec.bits), maskStride = Stride(n, 1);
+  const int colourStride = Stride(n, format.bits), maskStride = Stride(n, 1);
   Put32(out, static_cast<std::uint32_t>((colourStride + maskStride) * n));
   Put32(out, 0);
   Put32(out, 0);
@@ -91,14 +91,14 @@ std::vector<std::uint8_t> Image(QSvgRenderer& svg, const Spec& spec) {
   for (int y = n - 1; y >= 0; --y) {
     std::vector<std::uint8_t> row(static_cast<std::size_t>(colourStride), 0);
     for (int x = 0; x < n; ++x) {
-      if (spec.bits == 24) {
+      if (format.bits == 24) {
         const QRgb c = transparent(x, y) ? 0 : mapped.pixel(x, y);
         row[static_cast<std::size_t>(x * 3)] = static_cast<std::uint8_t>(qBlue(c));
         row[static_cast<std::size_t>(x * 3 + 1)] = static_cast<std::uint8_t>(qGreen(c));
         row[static_cast<std::size_t>(x * 3 + 2)] = static_cast<std::uint8_t>(qRed(c));
       } else {
         const int index = transparent(x, y) ? 0 : mapped.pixelIndex(x, y);
-        if (spec.bits == 8) {
+        if (format.bits == 8) {
           row[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(index);
         } else {
           row[static_cast<std::size_t>(x / 2)] |=
@@ -122,15 +122,15 @@ std::vector<std::uint8_t> Image(QSvgRenderer& svg, const Spec& spec) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  std::vector<Spec> specs;
+  std::vector<ImageFormat> formats;
   for (int i = 3; i < argc; ++i) {
-    Spec s{};
+    ImageFormat s{};
     if (std::sscanf(argv[i], "%d:%d", &s.size, &s.bits) != 2 || s.size < 1 || s.size > 255 ||
         (s.bits != 4 && s.bits != 8 && s.bits != 24)) {
       std::fprintf(stderr, "tavrel-make-icons: %s is not SIZE:BITS (BITS 4, 8 or 24)\n", argv[i]);
       return 2;
     }
-    specs.push_back(s);
+    formats.push_back(s);
   }
   if (argc < 4) {
     std::fprintf(stderr, "usage: tavrel-make-icons SVG OUT.ico SIZE:BITS...\n");
@@ -142,19 +142,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<std::vector<std::uint8_t>> images;
-  for (const Spec& s : specs) images.push_back(Image(svg, s));
+  for (const ImageFormat& s : formats) images.push_back(Image(svg, s));
   std::vector<std::uint8_t> file;
   Put16(file, 0);
   Put16(file, 1);
-  Put16(file, static_cast<unsigned>(specs.size()));
-  std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * specs.size());
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    file.push_back(static_cast<std::uint8_t>(specs[i].size));
-    file.push_back(static_cast<std::uint8_t>(specs[i].size));
-    file.push_back(specs[i].bits == 4 ? 16 : 0);
+  Put16(file, static_cast<unsigned>(formats.size()));
+  std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * formats.size());
+  for (std::size_t i = 0; i < formats.size(); ++i) {
+    file.push_back(static_cast<std::uint8_t>(formats[i].size));
+    file.push_back(static_cast<std::uint8_t>(formats[i].size));
+    file.push_back(formats[i].bits == 4 ? 16 : 0);
     file.push_back(0);
     Put16(file, 1);
-    Put16(file, static_cast<unsigned>(specs[i].bits));
+    Put16(file, static_cast<unsigned>(formats[i].bits));
     Put32(file, static_cast<std::uint32_t>(images[i].size()));
     Put32(file, offset);
     offset += static_cast<std::uint32_t>(images[i].size());
