@@ -17,6 +17,7 @@
 
 #include "control/commands.h"
 #include "control/entry_controller.h"
+#include "control/square_file.h"
 #include "joystick/clock.h"
 #include "joystick/joystick.h"
 #include "output/event_output.h"
@@ -41,6 +42,9 @@ struct Volts {
 };
 constexpr Volts kRest{2.96, 2.79};
 constexpr Volts kTopLeft{1.4, 4.35};
+constexpr Volts kTopRight{4.52, 4.35};
+constexpr Volts kBottomRight{4.52, 1.23};
+constexpr Volts kBottomLeft{1.4, 1.23};
 constexpr Volts kRightBand{4.52, 2.79};
 
 // Runs every message loop's work for a while: the window's, the timer's.
@@ -694,6 +698,111 @@ TEST_F(Win32Window, PracticeTakesWhatIsWrittenWhileOpenAndAsksBeforeAnUnsavedSes
   EXPECT_EQ(dlg->PracticeWindow(), nullptr);
   output.SendCharacter('i');
   EXPECT_EQ(sink.Text(), "i");
+}
+
+// The system's file dialog of this thread, its name field filled with
+// `path` and OK pressed; false while it is not up yet.
+bool AnswerFileDialog(const std::string& caption, const std::string& path) {
+  const HWND dialog = FindBox(caption);
+  if (!dialog) return false;
+  // The name field, the dialog's one edit control.
+  HWND name = nullptr;
+  EnumChildWindows(
+      dialog,
+      [](HWND w, LPARAM l) -> BOOL {
+        char cls[16] = {};
+        GetClassNameA(w, cls, sizeof cls);
+        if (std::string(cls) == "Edit") *reinterpret_cast<HWND*>(l) = w;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&name));
+  if (!name) return false;
+  SetWindowTextA(name, path.c_str());
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  return true;
+}
+
+TEST_F(Win32Window, SaveAsAndOpenGoThroughTheSystemsFileDialogs) {
+  OpenAndAcquire();
+  char dir[MAX_PATH];
+  GetTempPathA(MAX_PATH, dir);
+  const std::string path =
+      std::string(dir) + "tavrel-square-" + std::to_string(GetCurrentProcessId()) + ".txt";
+  DeleteFileA(path.c_str());
+  {
+    Script script({[&] { return AnswerFileDialog("Save As", path); }});
+    Command(cmd::kFileSaveAs);
+    EXPECT_TRUE(script.Done());
+  }
+  SquareFileValues saved;
+  std::string error;
+  ASSERT_TRUE(LoadSquareFile(path, saved, error)) << error;
+  EXPECT_EQ(saved.rect, (Rect{15, 15, 315, 315}));
+
+  // Another square in the file, opened: the square moves, the grey frame
+  // of the area stays where it was.
+  ASSERT_TRUE(SaveSquareFile(path, {{40, 50, 290, 300}, saved.entry, saved.armed}, error)) << error;
+  {
+    Script script({[&] { return AnswerFileDialog("Open", path); }});
+    Command(cmd::kFileOpen);
+    EXPECT_TRUE(script.Done());
+  }
+  Rect now;
+  C().Square().GetSquareRect(now);
+  EXPECT_EQ(now, (Rect{40, 50, 290, 300}));
+  const Screen shown = Grab();
+  EXPECT_EQ(shown.At(40, 160), kBlack);
+  EXPECT_TRUE(shown.At(15, 160) == kGrey || shown.At(15, 161) == kGrey || shown.At(15, 162) == kGrey);
+  DeleteFileA(path.c_str());
+}
+
+TEST_F(Win32Window, TraceSquareThroughTheRealBoxDrawsYellowDotsAndYesMovesTheSquare) {
+  OpenAndAcquire();
+  HWND box = nullptr;
+  std::string said;
+  bool tracing = false;
+  int yellow = 0;
+  // Holds the stick at `v` for `ms` while the box waits.
+  const auto hold = [&](Volts v, int ms) {
+    auto until = std::make_shared<DWORD>(0);
+    return [&, v, ms, until] {
+      if (*until == 0) {
+        Stick(v);
+        *until = GetTickCount() + static_cast<DWORD>(ms);
+      }
+      return static_cast<LONG>(GetTickCount() - *until) >= 0;
+    };
+  };
+  {
+    Script script({[&] {
+                     box = FindBox("Trace Square");
+                     if (!box) return false;
+                     said = MessageOf(box);
+                     tracing = C().IsTracing();
+                     return true;
+                   },
+                   hold(kTopLeft, 300), hold(kTopRight, 300), hold(kBottomRight, 300),
+                   hold(kBottomLeft, 300), hold(kTopLeft, 300),
+                   [&] {
+                     yellow = Screen(W()).Count([](Colour c) { return c == Colour{255, 255, 0}; });
+                     PostMessageA(box, WM_COMMAND, IDYES, 0);
+                     return true;
+                   }});
+    Command(cmd::kDefineSquare);
+    EXPECT_TRUE(script.Done());
+  }
+  EXPECT_EQ(said, CEntryController::kTraceText);
+  EXPECT_TRUE(tracing);
+  EXPECT_GT(yellow, 40) << "the traced points are drawn at once, in yellow";
+  EXPECT_FALSE(C().IsTracing());
+  Rect now;
+  C().Square().GetSquareRect(now);
+  EXPECT_NE(now, (Rect{15, 15, 315, 315}));
+  EXPECT_GE(now.left, 15);
+  EXPECT_LE(now.right, 315);
+  Stick(kRest);
+  // The next repaint wipes them.
+  EXPECT_EQ(Grab().Count([](Colour c) { return c == Colour{255, 255, 0}; }), 0);
 }
 
 }  // namespace
