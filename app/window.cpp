@@ -90,17 +90,8 @@ int RunWindow(const Options& o, int& argc, char** argv, std::ostream& out, std::
 
   CEntryApp app(argc, argv);
   CEntryDlg::Parts parts;
-  run.Fill(parts);
-  Source& source = run.OpenedSource();
-  if (source.reopen) {
-    reconnecting = true;
-    parts.reopen = [&] {
-      if (!source.reopen()) return false;
-      joystickFailed = false;
-      err << "tavrel: the joystick is back\n" << std::flush;
-      return true;
-    };
-  }
+  run.Fill(parts, joystickFailed);
+  reconnecting = static_cast<bool>(parts.reopen);
   SignalsCloseWindow signalsClose;
   app.InitInstance(parts);
   run.Finish();

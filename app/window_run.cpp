@@ -37,7 +37,7 @@ bool WindowRun::Open(std::ostream& reports) {
   return true;
 }
 
-void WindowRun::Fill(WindowParts& parts) {
+void WindowRun::Fill(WindowParts& parts, bool& joystickFailed) {
   const Options& o = m_options;
   parts.driver = m_source.driver.get();
   parts.clock = &m_clock;
@@ -49,6 +49,14 @@ void WindowRun::Fill(WindowParts& parts) {
   parts.practice.savePath = o.practicePath;
   if (o.phraseSeedGiven) parts.practice.seed = o.phraseSeed;
   parts.practiceAtStart = !o.practicePath.empty();
+  if (m_source.reopen) {
+    parts.reopen = [this, &joystickFailed] {
+      if (!m_source.reopen()) return false;
+      joystickFailed = false;
+      m_err << "tavrel: the joystick is back\n" << std::flush;
+      return true;
+    };
+  }
   parts.beforeStart = [this] {
     m_origin = m_clock.TickCount();
     if (m_source.replay) m_source.replay->SetOrigin(m_origin);

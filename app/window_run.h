@@ -30,14 +30,13 @@ class WindowRun {
   // error stream, when the window cannot start.
   bool Open(std::ostream& reports);
   // The window's parts from the command line: the start of a replayed
-  // trace goes with the poller's, and --stats counts the ticks and the
-  // first frame.
-  void Fill(WindowParts& parts);
+  // trace goes with the poller's, --stats counts the ticks and the first
+  // frame, and with --reconnect a joystick that is back clears
+  // `joystickFailed` and says so.
+  void Fill(WindowParts& parts, bool& joystickFailed);
   // After the window has ended: the figures of --stats, and the line feed
   // after the text of --output text.
   void Finish();
-
-  Source& OpenedSource() { return m_source; }
 
  private:
   const Options& m_options;

@@ -29,9 +29,11 @@ BOOL WINAPI OnConsoleEvent(DWORD) {
 int RunWindow(const Options& o, int&, char**, std::ostream& out, std::ostream& err) {
   const std::int64_t startNs = MonotonicNs();
   bool joystickFailed = false;
+  bool reconnecting = false;  // a joystick with --reconnect; the wait box says it
   LineStream reports([&](const std::string& line) {
     joystickFailed = true;
     err << line << "\n" << std::flush;
+    if (reconnecting) return;
     std::string message = line;
     if (message.rfind("tavrel: ", 0) == 0) message.erase(0, 8);
     if (g_entryDlg) g_entryDlg->ShowDriverError(message);
@@ -41,7 +43,8 @@ int RunWindow(const Options& o, int&, char**, std::ostream& out, std::ostream& e
 
   CEntryApp app;
   CEntryDlg::Parts parts;
-  run.Fill(parts);
+  run.Fill(parts, joystickFailed);
+  reconnecting = static_cast<bool>(parts.reopen);
   // Ctrl+C closes the window once it is there.
   parts.beforeStart = [&, startPoller = parts.beforeStart] {
     startPoller();

@@ -30,7 +30,12 @@ bool OpenJoystick(const Options& o, std::ostream& reports, std::ostream& err, So
       return true;
     }
   }
-  out.driver = std::make_unique<WinmmJoystickDriver>(o.joystickIndex, reports);
+  auto joystick = std::make_unique<WinmmJoystickDriver>(o.joystickIndex, reports);
+  if (o.reconnect) {
+    joystick->SetReconnecting(true);
+    out.reopen = [driver = joystick.get()] { return driver->Reopen(); };
+  }
+  out.driver = std::move(joystick);
   return true;
 }
 

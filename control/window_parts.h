@@ -20,6 +20,10 @@ inline constexpr const char* kMainCaption = "Tavrel";
 inline constexpr const char* kMouseModeCaption = "Tavrel - Mouse mode";
 inline constexpr const char* kAcquiringText = "Acquiring the joystick...";
 inline constexpr const char* kMouseHintText = "Click here to type";
+inline constexpr const char* kLostText = "Joystick lost: plug it in again...";
+inline constexpr const char* kDroppedText = "The gesture in progress was dropped.";
+// How often a lost joystick is looked for.
+inline constexpr int kReconnectIntervalMs = 1000;
 
 struct PracticeSetup {
   std::string savePath;  // when set, the session is saved there after every phrase
@@ -44,6 +48,9 @@ struct WindowParts {
   KeyRouter* router = nullptr;
   PracticeSetup practice;
   bool practiceAtStart = false;
+  // When set, a lost joystick is looked for again, about once a second,
+  // until this says it is back; then it settles again and typing goes on.
+  std::function<bool()> reopen;
 };
 
 }  // namespace tavrel

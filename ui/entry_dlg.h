@@ -42,18 +42,15 @@ class CEntryDlg : public QDialog {
   static constexpr const char* kCaption = kMainCaption;
   static constexpr const char* kWaitText = kAcquiringText;
   static constexpr const char* kMouseCaption = kMouseModeCaption;
-  static constexpr const char* kLostText = "Joystick lost: plug it in again...";
-  static constexpr const char* kDroppedText = "The gesture in progress was dropped.";
-  static constexpr int kReconnectTimerMs = 1000;
+  static constexpr const char* kLostText = tavrel::kLostText;
+  static constexpr const char* kDroppedText = tavrel::kDroppedText;
+  static constexpr int kReconnectTimerMs = kReconnectIntervalMs;
 
   // What the window is wired to; all of it outlives the window.
   struct Parts : WindowParts {
     // Where the poller's timer runs: the window's Qt timer unless set (a
     // benchmark runs simulated time through its own loop).
     TimerHost* timerHost = nullptr;
-    // When set, a lost joystick is looked for again, about once a second,
-    // until this says it is back; then it settles again and typing goes on.
-    std::function<bool()> reopen;
   };
 
   explicit CEntryDlg(const Parts& parts, QWidget* parent = nullptr);

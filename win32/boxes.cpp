@@ -33,8 +33,34 @@ CWaitDlg::CWaitDlg(HWND parent) {
 void CWaitDlg::Show(HWND, const char* text) {
   if (!m_hWnd) return;
   if (text) SetDlgItemTextA(m_hWnd, IDC_WAIT_TEXT, text);
+  FitText();
   CentreOnScreen(m_hWnd);
   ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
+}
+
+void CWaitDlg::FitText() {
+  // A longer text than the default's two lines makes the box taller.
+  const HWND label = GetDlgItem(m_hWnd, IDC_WAIT_TEXT);
+  RECT r;
+  GetWindowRect(label, &r);
+  MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&r), 2);
+  if (m_textHeight == 0) m_textHeight = r.bottom - r.top;
+  char text[512] = {};
+  GetWindowTextA(label, text, sizeof text);
+  HDC dc = GetDC(label);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(label, WM_GETFONT, 0, 0)));
+  RECT need{0, 0, r.right - r.left, 0};
+  DrawTextA(dc, text, -1, &need, DT_CALCRECT | DT_WORDBREAK);
+  SelectObject(dc, old);
+  ReleaseDC(label, dc);
+  const LONG height = std::max<LONG>(m_textHeight, need.bottom);
+  const LONG grow = height - (r.bottom - r.top);
+  if (grow == 0) return;
+  SetWindowPos(label, nullptr, 0, 0, r.right - r.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT box;
+  GetWindowRect(m_hWnd, &box);
+  SetWindowPos(m_hWnd, nullptr, 0, 0, box.right - box.left, box.bottom - box.top + grow,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 INT_PTR CALLBACK CWaitDlg::Proc(HWND window, UINT message, WPARAM w, LPARAM l) {

@@ -23,7 +23,9 @@ class CWaitDlg {
  private:
   ~CWaitDlg() = default;
   static INT_PTR CALLBACK Proc(HWND window, UINT message, WPARAM w, LPARAM l);
+  void FitText();
   HWND m_hWnd = nullptr;
+  LONG m_textHeight = 0;  // the template's, for two lines
 };
 
 // "Choose Number": a custom dwell time from 1 to 2000. OK checks the text

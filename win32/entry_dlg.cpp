@@ -127,6 +127,12 @@ INT_PTR CEntryDlg::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_CLOSE:
       OnExit();
       return TRUE;
+    case kLostMessage:
+      ShowLost(w != 0);
+      return TRUE;
+    case WM_TIMER:
+      if (w == kReconnectTimer) TryReconnect();
+      return TRUE;
     case WM_DESTROY:
       // The wait box goes with its owner, and releases itself.
       m_waitDlg = nullptr;
@@ -169,6 +175,8 @@ bool CEntryDlg::OnInitDialog() {
 
   m_square = std::make_unique<CEntryController>(*this, *m_parts.clock, *m_parts.output, m_prompts);
   m_square->TellWindow(*this);
+  m_square->SetLostHandler(
+      [](void* w, bool dropped) { static_cast<CEntryDlg*>(w)->OnJoystickLost(dropped); }, this);
   // Shown now, without taking the keyboard; the dialog manager then shows
   // nothing again.
   ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
@@ -185,6 +193,26 @@ bool CEntryDlg::OnInitDialog() {
 void CEntryDlg::OnJoystickAcquired() {
   if (m_waitDlg && m_waitDlg->Window()) DestroyWindow(m_waitDlg->Window());
   m_waitDlg = nullptr;
+}
+
+void CEntryDlg::OnJoystickLost(bool gestureDropped) {
+  // Out of the tick that failed.
+  if (m_parts.reopen && m_hWnd) PostMessageA(m_hWnd, kLostMessage, gestureDropped ? 1 : 0, 0);
+}
+
+void CEntryDlg::ShowLost(bool gestureDropped) {
+  if (!m_waitDlg) m_waitDlg = new CWaitDlg(m_hWnd);
+  const std::string text =
+      std::string(kLostText) + (gestureDropped ? std::string("\n") + kDroppedText : "");
+  m_waitDlg->Show(m_hWnd, text.c_str());
+  SetTimer(m_hWnd, kReconnectTimer, kReconnectIntervalMs, nullptr);
+}
+
+void CEntryDlg::TryReconnect() {
+  if (m_joystick->IsPolling() || !m_parts.reopen()) return;
+  KillTimer(m_hWnd, kReconnectTimer);
+  if (m_waitDlg) m_waitDlg->Show(m_hWnd, kAcquiringText);
+  m_joystick->Start(m_timerHost);
 }
 
 void CEntryDlg::ShowDriverError(const std::string& message) {

@@ -43,6 +43,9 @@ class CEntryDlg : public View {
   HWND Create();
 
   void OnJoystickAcquired();
+  // Polling stopped after a failed read. With parts.reopen the wait box
+  // says so, and the joystick is looked for about once a second.
+  void OnJoystickLost(bool gestureDropped);
   // The driver's own message when the joystick failed, in a box that
   // blocks nothing.
   void ShowDriverError(const std::string& message);
@@ -88,6 +91,11 @@ class CEntryDlg : public View {
   // The caption and the square show the mode.
   void ShowMode();
   void DrawMouseHint(HDC dc) const;
+  void ShowLost(bool gestureDropped);
+  void TryReconnect();
+
+  static constexpr UINT kLostMessage = WM_APP + 2;
+  static constexpr UINT_PTR kReconnectTimer = 1;
 
   Parts m_parts;
   HWND m_hWnd = nullptr;

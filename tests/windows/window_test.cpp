@@ -214,6 +214,7 @@ class Win32Window : public ::testing::Test {
     parts.output = &output;
     parts.router = &router;
     parts.practice.seed = 7;
+    parts.reopen = reopen;
     dlg = std::make_unique<CEntryDlg>(parts);
     ASSERT_NE(dlg->Create(), nullptr);
     Settle(200);
@@ -252,6 +253,7 @@ class Win32Window : public ::testing::Test {
   void Command(int command) { SendMessageA(W(), WM_COMMAND, command, 0); }
 
   CEntryApp app;
+  std::function<bool()> reopen;
   ScriptedDriver driver;
   SteadyClock clock;
   TextSink sink;
@@ -803,6 +805,42 @@ TEST_F(Win32Window, TraceSquareThroughTheRealBoxDrawsYellowDotsAndYesMovesTheSqu
   Stick(kRest);
   // The next repaint wipes them.
   EXPECT_EQ(Grab().Count([](Colour c) { return c == Colour{255, 255, 0}; }), 0);
+}
+
+TEST_F(Win32Window, ALostJoystickIsLookedForAndTypingGoesOnWhenItIsBack) {
+  bool back = false;
+  reopen = [&] { return back; };
+  OpenAndAcquire();
+  const auto waitText = [&] {
+    return dlg->WaitDlg() ? TextOf(GetDlgItem(dlg->WaitDlg()->Window(), IDC_WAIT_TEXT)) : "";
+  };
+  // Lost in the middle of a letter: it is dropped, and the box says so.
+  Stick(kTopLeft);
+  ASSERT_TRUE(WaitFor([&] { return C().Square().Corner(0).IsArmed(); }));
+  driver.status[0] = 5;
+  ASSERT_TRUE(WaitFor([&] { return !waitText().empty(); }));
+  EXPECT_EQ(waitText(), std::string(kLostText) + "\n" + kDroppedText);
+  const HWND box = dlg->WaitDlg()->Window();
+  RECT label;
+  GetWindowRect(GetDlgItem(box, IDC_WAIT_TEXT), &label);
+  EXPECT_GE(label.bottom - label.top, 3 * 13) << "three lines of text fit";
+  EXPECT_FALSE(C().SomethingInProgress());
+  // Nothing comes back while it is away; the window is not blocked.
+  Settle(1500);
+  EXPECT_EQ(waitText(), std::string(kLostText) + "\n" + kDroppedText);
+  EXPECT_TRUE(IsWindowEnabled(W()));
+
+  driver.status[0] = 0;
+  Stick(kRest);
+  back = true;
+  ASSERT_TRUE(WaitFor([&] { return waitText() == kAcquiringText; }, 3000));
+  ASSERT_TRUE(WaitFor([&] { return dlg->WaitDlg() == nullptr; }, 5000));
+  Settle(200);
+  Stick(kRightBand);
+  ASSERT_TRUE(WaitFor([&] { return C().SpacePending(); }));
+  Stick(kRest);
+  ASSERT_TRUE(WaitFor([&] { return !C().SomethingInProgress(); }));
+  EXPECT_EQ(sink.Text(), " ");
 }
 
 }  // namespace

@@ -38,10 +38,15 @@ std::vector<std::string> WinmmJoystickNames() {
   return names;
 }
 
-WinmmJoystickDriver::WinmmJoystickDriver(int index, std::ostream& errors) : m_errors(errors) {
+WinmmJoystickDriver::WinmmJoystickDriver(int index, std::ostream& errors)
+    : m_index(index), m_errors(errors) {
+  Find();
+}
+
+bool WinmmJoystickDriver::Find() {
   const std::vector<unsigned> ids = PresentIds();
-  if (index < 0 || static_cast<std::size_t>(index) >= ids.size()) return;
-  m_id = ids[static_cast<std::size_t>(index)];
+  if (m_index < 0 || static_cast<std::size_t>(m_index) >= ids.size()) return false;
+  m_id = ids[static_cast<std::size_t>(m_index)];
   m_found = true;
   m_name = NameOf(m_id);
   JOYCAPSA caps{};
@@ -51,6 +56,17 @@ WinmmJoystickDriver::WinmmJoystickDriver(int index, std::ostream& errors) : m_er
     m_min[1] = caps.wYmin;
     m_max[1] = caps.wYmax;
   }
+  return true;
+}
+
+bool WinmmJoystickDriver::Reopen() {
+  JOYINFOEX info{};
+  info.dwSize = sizeof info;
+  info.dwFlags = JOY_RETURNALL;
+  const bool answers = m_found && joyGetPosEx(m_id, &info) == JOYERR_NOERROR;
+  if (!answers && !Find()) return false;
+  m_reported = false;
+  return true;
 }
 
 std::int16_t WinmmJoystickDriver::AxisValue(std::uint32_t position, std::uint32_t lo,
@@ -97,11 +113,13 @@ std::int16_t WinmmJoystickDriver::ReportStatus(std::int16_t status, const char*,
   switch (status) {
     case kStatusNoJoystick:
       m_errors << "tavrel: Windows sees no joystick: check that it is plugged in and shows in "
-                  "the game controllers of the control panel (joy.cpl)\n";
+                  "the game controllers of the control panel (joy.cpl)"
+               << (m_reconnecting ? "; it is looked for about once a second\n" : "\n");
       break;
     case kStatusUnplugged:
-      m_errors << "tavrel: the joystick '" << m_name
-               << "' stopped answering (unplugged?); plug it in and start tavrel again\n";
+      m_errors << "tavrel: the joystick '" << m_name << "' stopped answering (unplugged?); "
+               << (m_reconnecting ? "plug it in again: it is looked for about once a second\n"
+                                  : "plug it in and start tavrel again\n");
       break;
     default:
       m_errors << "tavrel: the joystick driver failed with status " << status << "\n";

@@ -24,6 +24,12 @@ class WinmmJoystickDriver : public AcquisitionDriver {
   // A missing one is not an error here: the first read fails and says so.
   WinmmJoystickDriver(int index, std::ostream& errors);
 
+  // With --reconnect: the report of a lost joystick says that it is looked
+  // for, and Reopen looks. True when the joystick answers again (or one has
+  // been plugged in at its number); the next failure is reported again.
+  void SetReconnecting(bool on) { m_reconnecting = on; }
+  bool Reopen();
+
   // Channel 0 takes a fresh reading of the device; 1 and 2 read from it.
   std::int16_t ReadVolts(std::uint16_t device, std::int16_t channel, std::uint16_t gain,
                          double& volts) override;
@@ -35,6 +41,11 @@ class WinmmJoystickDriver : public AcquisitionDriver {
   static std::int16_t AxisValue(std::uint32_t position, std::uint32_t lo, std::uint32_t hi);
 
  private:
+  // Takes the joystick at m_index among those the system sees now.
+  bool Find();
+
+  int m_index = 0;
+  bool m_reconnecting = false;
   unsigned m_id = 0;
   bool m_found = false;
   std::string m_name;
