@@ -24,10 +24,16 @@ bool KeepsNoFocus(HWND window, UINT message, INT_PTR& result) {
 
 }  // namespace
 
-CWaitDlg::CWaitDlg(HWND parent) {
-  m_hWnd = CreateDialogParamA(Instance(), MAKEINTRESOURCEA(IDD_WAIT), parent, Proc,
-                              reinterpret_cast<LPARAM>(this));
-  if (m_hWnd) SetAppIcon(m_hWnd);
+CWaitDlg* CWaitDlg::Create(HWND parent) {
+  auto* box = new CWaitDlg;
+  box->m_hWnd = CreateDialogParamA(Instance(), MAKEINTRESOURCEA(IDD_WAIT), parent, Proc,
+                                   reinterpret_cast<LPARAM>(box));
+  if (!box->m_hWnd) {
+    delete box;
+    return nullptr;
+  }
+  SetAppIcon(box->m_hWnd);
+  return box;
 }
 
 void CWaitDlg::Show(HWND, const char* text) {

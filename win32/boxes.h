@@ -14,13 +14,14 @@ namespace tavrel {
 // itself when its window is destroyed, whoever destroys it.
 class CWaitDlg {
  public:
-  // Creates the box, hidden, owned by `parent`.
-  explicit CWaitDlg(HWND parent);
+  // Creates the box, hidden, owned by `parent`; nullptr if it cannot be.
+  static CWaitDlg* Create(HWND parent);
   // Sets the text when given, and shows the box.
   void Show(HWND parent, const char* text);
   HWND Window() const { return m_hWnd; }
 
  private:
+  CWaitDlg() = default;
   ~CWaitDlg() = default;
   static INT_PTR CALLBACK Proc(HWND window, UINT message, WPARAM w, LPARAM l);
   void FitText();

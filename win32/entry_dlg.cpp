@@ -183,15 +183,15 @@ bool CEntryDlg::OnInitDialog() {
   m_square->StartWindow(m_parts, *m_joystick, m_timerHost);
   UpdateAllItems();
 
-  m_waitDlg = new CWaitDlg(m_hWnd);
-  m_waitDlg->Show(m_hWnd, kAcquiringText);
+  m_waitDlg = CWaitDlg::Create(m_hWnd);
+  if (m_waitDlg) m_waitDlg->Show(m_hWnd, kAcquiringText);
   if (m_parts.practiceAtStart) PostMessageA(m_hWnd, WM_COMMAND, cmd::kPractice, 0);
   // The keyboard focus is nobody's to set here.
   return false;
 }
 
 void CEntryDlg::OnJoystickAcquired() {
-  if (m_waitDlg && m_waitDlg->Window()) DestroyWindow(m_waitDlg->Window());
+  if (m_waitDlg) DestroyWindow(m_waitDlg->Window());
   m_waitDlg = nullptr;
 }
 
@@ -201,10 +201,10 @@ void CEntryDlg::OnJoystickLost(bool gestureDropped) {
 }
 
 void CEntryDlg::ShowLost(bool gestureDropped) {
-  if (!m_waitDlg) m_waitDlg = new CWaitDlg(m_hWnd);
+  if (!m_waitDlg) m_waitDlg = CWaitDlg::Create(m_hWnd);
   const std::string text =
       std::string(kLostText) + (gestureDropped ? std::string("\n") + kDroppedText : "");
-  m_waitDlg->Show(m_hWnd, text.c_str());
+  if (m_waitDlg) m_waitDlg->Show(m_hWnd, text.c_str());
   SetTimer(m_hWnd, kReconnectTimer, kReconnectIntervalMs, nullptr);
 }
 
