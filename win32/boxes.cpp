@@ -12,8 +12,6 @@
 namespace tavrel {
 namespace {
 
-HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
-
 // A box that must not take the keyboard from the user's application, also
 // when it is clicked.
 bool KeepsNoFocus(HWND window, UINT message, INT_PTR& result) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "control/placement.h"
 #include "learning/chart.h"
 #include "win32/resource.h"
+#include "win32/window_util.h"
 
 namespace tavrel {
 namespace {
@@ -97,9 +97,7 @@ class GdiChartPainter : public ChartPainter {
     for (const auto& f : m_fonts) {
       if (f.pixels == pixels && f.bold == bold) return f.font;
     }
-    HFONT font = CreateFontA(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
+    HFONT font = PixelFont(pixels, bold, "Arial", ANTIALIASED_QUALITY);
     m_fonts.push_back({pixels, bold, font});
     m_objects.push_back(font);
     return font;
@@ -231,21 +229,14 @@ LRESULT CALLBACK Proc(HWND w, UINT message, WPARAM wp, LPARAM lp) {
   return DefWindowProcA(w, message, wp, lp);
 }
 
-RECT WorkArea() {
-  RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-  return area;
-}
-
 }  // namespace
 
 HWND CChartWindow::ShowBeside(HWND owner, HWND existing) {
   if (existing && IsWindow(existing)) {
-    ShowWindow(existing, IsIconic(existing) ? SW_SHOWNOACTIVATE : SW_SHOWNA);
-    SetWindowPos(existing, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    BringForward(existing);
     return existing;
   }
-  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  const HINSTANCE instance = Instance();
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = Proc;
@@ -261,14 +252,9 @@ HWND CChartWindow::ShowBeside(HWND owner, HWND existing) {
   AdjustWindowRectEx(&frame, style, FALSE, ex);
   RECT minimum{0, 0, ChartSizeFor(2).width + GetSystemMetrics(SM_CXVSCROLL), 0};
   AdjustWindowRectEx(&minimum, style, FALSE, ex);
-  RECT o;
-  GetWindowRect(owner, &o);
-  const RECT work = WorkArea();
   // Two columns at least: beside the square where there is room for them.
-  const Rect placed = PlaceBeside({o.left, o.top, o.right, o.bottom}, frame.right - frame.left,
-                                  frame.bottom - frame.top,
-                                  {work.left, work.top, work.right, work.bottom},
-                                  minimum.right - minimum.left);
+  const RECT placed = PlaceBesideOwner(owner, frame.right - frame.left, frame.bottom - frame.top,
+                                       minimum.right - minimum.left);
   HWND w = CreateWindowExA(ex, kClass, kCaption, style, placed.left, placed.top,
                            placed.right - placed.left, placed.bottom - placed.top, owner, nullptr,
                            instance, nullptr);

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "win32/resource.h"
+#include "win32/window_util.h"
 
 namespace tavrel {
 
@@ -12,7 +13,7 @@ CEntryApp::CEntryApp() {
   // The Choose Number box needs the up-down control.
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  m_accelerators = LoadAcceleratorsA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_ACCELERATORS));
+  m_accelerators = LoadAcceleratorsA(Instance(), MAKEINTRESOURCEA(IDR_ACCELERATORS));
   m_hook = SetWindowsHookExA(WH_MSGFILTER, FilterHook, nullptr, GetCurrentThreadId());
   g_entryApp = this;
 }

@@ -20,8 +20,6 @@ CEntryDlg* g_entryDlg = nullptr;
 
 namespace {
 
-HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
-
 ItemState StateOf(HMENU menu, UINT item, UINT by) {
   const UINT flags = GetMenuState(menu, item, by);
   return ItemState{!(flags & (MF_GRAYED | MF_DISABLED)), (flags & MF_CHECKED) != 0};
@@ -396,9 +394,7 @@ void CEntryDlg::DrawMouseHint(HDC dc) const {
   // plate of its own so that no line of the square crosses it.
   const Rect& a = m_square->SquareArea();
   RECT half{a.left, a.top, a.right, a.top + (a.bottom - a.top) / 2};
-  HFONT font = CreateFontA(-MulDiv(14, GetDeviceCaps(dc, LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE,
-                           FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                           DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Shell Dlg");
+  HFONT font = PixelFont(MulDiv(14, GetDeviceCaps(dc, LOGPIXELSY), 72), true);
   HGDIOBJ oldFont = SelectObject(dc, font);
   RECT text = half;
   DrawTextA(dc, kMouseHintText, -1, &text, DT_CALCRECT | DT_SINGLELINE);

@@ -50,23 +50,19 @@ HGDIOBJ GdiCanvas::BrushFor(const Brush& brush) {
   return Cached(m_brushes, brush, [&brush] { return CreateSolidBrush(Ref(brush.colour)); });
 }
 
-Pen GdiCanvas::SelectPen(const Pen& pen) {
-  const Pen old = m_pen;
-  if (HGDIOBJ object = PenFor(pen)) {
+template <class Value>
+Value GdiCanvas::Swap(Value& current, const Value& next, HGDIOBJ object) {
+  const Value old = current;
+  if (object) {
     SelectObject(m_dc, object);
-    m_pen = pen;
+    current = next;
   }
   return old;
 }
 
-Brush GdiCanvas::SelectBrush(const Brush& brush) {
-  const Brush old = m_brush;
-  if (HGDIOBJ object = BrushFor(brush)) {
-    SelectObject(m_dc, object);
-    m_brush = brush;
-  }
-  return old;
-}
+Pen GdiCanvas::SelectPen(const Pen& pen) { return Swap(m_pen, pen, PenFor(pen)); }
+
+Brush GdiCanvas::SelectBrush(const Brush& brush) { return Swap(m_brush, brush, BrushFor(brush)); }
 
 void GdiCanvas::Rectangle(const Rect& r) {
   ::Rectangle(m_dc, Clip(r.left), Clip(r.top), Clip(r.right), Clip(r.bottom));

@@ -40,6 +40,10 @@ class GdiCanvas : public Canvas {
   template <class Value, class Make>
   static HGDIOBJ Cached(std::vector<Made<Value>>& made, const Value& value, Make make);
   HGDIOBJ PenFor(const Pen& pen);
+  // Selects `object` for `next`, unless it could not be made; the value
+  // selected before.
+  template <class Value>
+  Value Swap(Value& current, const Value& next, HGDIOBJ object);
   HGDIOBJ BrushFor(const Brush& brush);
 
   HDC m_dc;

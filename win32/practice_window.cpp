@@ -5,14 +5,11 @@
 #include <cstdio>
 #include <string>
 
-#include "control/placement.h"
 #include "win32/resource.h"
 #include "win32/window_util.h"
 
 namespace tavrel {
 namespace {
-
-HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
 
 std::string LocalTimeIso() {
   SYSTEMTIME t;
@@ -21,12 +18,6 @@ std::string LocalTimeIso() {
   std::snprintf(text, sizeof text, "%04u-%02u-%02uT%02u:%02u:%02u", t.wYear, t.wMonth, t.wDay,
                 t.wHour, t.wMinute, t.wSecond);
   return text;
-}
-
-HFONT Font(int pixels, bool bold) {
-  return CreateFontA(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_SWISS, "MS Shell Dlg");
 }
 
 // A button clicked with the pointer takes the keyboard focus, and with it
@@ -74,22 +65,18 @@ CPracticeWindow* CPracticeWindow::Open(HWND owner, KeyRouter& router, Clock& clo
   const HWND w = self->m_hWnd;
   SetAppIcon(w);
   self->m_prompts.SetOwner(w);
-  self->m_big = Font(22, false);
-  self->m_bold = Font(22, true);
+  self->m_big = PixelFont(22, false);
+  self->m_bold = PixelFont(22, true);
   SendDlgItemMessageA(w, IDC_PR_PHRASE, WM_SETFONT, reinterpret_cast<WPARAM>(self->m_bold), FALSE);
   SendDlgItemMessageA(w, IDC_PR_TYPED, WM_SETFONT, reinterpret_cast<WPARAM>(self->m_big), FALSE);
   SetDlgItemTextA(w, IDC_PR_HINT, PracticePanel::kHint);
   for (const int id : {IDC_PR_NEXT, IDC_PR_SAVE, IDC_PR_CLOSE}) {
     SetWindowSubclass(GetDlgItem(w, id), NoFocusButton, 1, 0);
   }
-  RECT frame, o, work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  RECT frame;
   GetWindowRect(w, &frame);
-  GetWindowRect(owner, &o);
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-  const Rect placed = PlaceBeside({o.left, o.top, o.right, o.bottom}, frame.right - frame.left,
-                                  frame.bottom - frame.top,
-                                  {work.left, work.top, work.right, work.bottom},
-                                  frame.right - frame.left);
+  const LONG width = frame.right - frame.left;
+  const RECT placed = PlaceBesideOwner(owner, width, frame.bottom - frame.top, width);
   SetWindowPos(w, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   self->m_panel->onChange = [self] { self->Show(); };
   self->Show();
@@ -105,8 +92,7 @@ CPracticeWindow::~CPracticeWindow() {
 
 void CPracticeWindow::ShowAgain() {
   m_panel->OnShow();
-  ShowWindow(m_hWnd, IsIconic(m_hWnd) ? SW_SHOWNOACTIVATE : SW_SHOWNA);
-  SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  BringForward(m_hWnd);
 }
 
 void CPracticeWindow::Show() {

@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "control/placement.h"
 #include "win32/resource.h"
 
 namespace tavrel {
 namespace {
-
-RECT WorkArea() {
-  RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-  return area;
-}
 
 // Puts `window` with its centre at (cx, cy), moved back inside `area`
 // where it would stick out.
@@ -27,6 +22,32 @@ void CentreAt(HWND window, LONG cx, LONG cy, const RECT& area) {
 }
 
 }  // namespace
+
+RECT WorkArea() {
+  RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+  return area;
+}
+
+RECT PlaceBesideOwner(HWND owner, LONG width, LONG height, LONG minWidth) {
+  RECT o;
+  GetWindowRect(owner, &o);
+  const RECT work = WorkArea();
+  const Rect placed = PlaceBeside({o.left, o.top, o.right, o.bottom}, width, height,
+                                  {work.left, work.top, work.right, work.bottom}, minWidth);
+  return RECT{placed.left, placed.top, placed.right, placed.bottom};
+}
+
+void BringForward(HWND window) {
+  ShowWindow(window, IsIconic(window) ? SW_SHOWNOACTIVATE : SW_SHOWNA);
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+HFONT PixelFont(int pixels, bool bold, const char* face, DWORD quality) {
+  return CreateFontA(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality,
+                     DEFAULT_PITCH | FF_SWISS, face);
+}
 
 std::string ProgramName() {
   char path[MAX_PATH];
@@ -51,7 +72,7 @@ void CentreOver(HWND box, HWND owner) {
 }
 
 void SetAppIcon(HWND window) {
-  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  const HINSTANCE instance = Instance();
   // Shared icons: the system keeps them, and nobody destroys them.
   for (const auto& [which, metric] : {std::pair{ICON_SMALL, SM_CXSMICON}, std::pair{ICON_BIG, SM_CXICON}}) {
     const int size = GetSystemMetrics(metric);

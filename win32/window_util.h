@@ -7,6 +7,12 @@
 
 namespace tavrel {
 
+// The program's own module, where its resources are.
+inline HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
+
+// The primary screen's work area.
+RECT WorkArea();
+
 // The program's name as the platform derives it from its file: "tavrel".
 // It is the title of the message boxes.
 std::string ProgramName();
@@ -15,6 +21,18 @@ std::string ProgramName();
 void CentreOnScreen(HWND window);
 // Centres a box over its owner, kept within the work area.
 void CentreOver(HWND box, HWND owner);
+
+// Where a window of `width` by `height` (frame included) goes beside
+// `owner`, in the work area; made narrower down to `minWidth` where that
+// lets it fit there.
+RECT PlaceBesideOwner(HWND owner, LONG width, LONG height, LONG minWidth);
+
+// Shows a window of ours again, in front, without taking the keyboard.
+void BringForward(HWND window);
+
+// A font `pixels` high; the caller deletes it.
+HFONT PixelFont(int pixels, bool bold, const char* face = "MS Shell Dlg",
+                DWORD quality = DEFAULT_QUALITY);
 
 // The program's icon in a window's caption and task button.
 void SetAppIcon(HWND window);

@@ -87,7 +87,6 @@ DaqDriver::DaqDriver(const std::string& device, std::ostream& errors, const Libr
   } else {
     taskProblem = libraries.taskBased + ": " + task.Error();
   }
-  a.createTask = nullptr;  // the task-based runtime is not used
 
   DlLibrary legacy(libraries.legacy.c_str());
   legacy.Load(a.aiVRead, "AI_VRead");
