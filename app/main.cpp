@@ -5,6 +5,7 @@
 #include "app/headless.h"
 #include "app/options.h"
 #include "app/platform.h"
+#include "app/wiring.h"
 
 int main(int argc, char** argv) {
   tavrel::Options options;
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   }
   if (!options.chartPath.empty()) return tavrel::WriteChartFile(options.chartPath, argc, argv, std::cerr);
   if (options.listJoysticks) return tavrel::ListJoysticks(std::cout, std::cerr);
+  if (options.listOutputs) return tavrel::ListOutputs(options, std::cout);
   if (options.headless) return tavrel::RunHeadless(options, std::cout, std::cerr);
   return tavrel::RunWindow(options, argc, argv, std::cout, std::cerr);
 }

@@ -2,6 +2,7 @@
 
 #include "app/chart_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -89,8 +90,10 @@ bool ParseOutput(std::string_view v, Options& o, std::string& error) {
   struct Name {
     std::string_view name;
     Options::Output output;
-  } names[] = {{"auto", Options::Output::Auto},   {"xtest", Options::Output::XTest},
-               {"uinput", Options::Output::Uinput}, {"sendinput", Options::Output::SendInput},
+  } names[] = {{"auto", Options::Output::Auto},       {"xtest", Options::Output::XTest},
+               {"uinput", Options::Output::Uinput},   {"wlroots", Options::Output::Wlroots},
+               {"kwin", Options::Output::Kwin},       {"mutter", Options::Output::Mutter},
+               {"sendinput", Options::Output::SendInput},
                {"print", Options::Output::Print},
                {"text", Options::Output::Text},   {"none", Options::Output::None}};
   for (const Name& n : names) {
@@ -99,7 +102,8 @@ bool ParseOutput(std::string_view v, Options& o, std::string& error) {
       return true;
     }
   }
-  error = "--output takes auto, xtest, uinput, sendinput, print, text or none, not " + Quoted(v);
+  error = "--output takes auto, xtest, uinput, wlroots, kwin, mutter, sendinput, print, text or "
+          "none, not " + Quoted(v);
   return false;
 }
 
@@ -132,7 +136,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       return false;
     };
     if (arg == "--headless" || arg == "--help" || arg == "-h" || arg == "--version" ||
-        arg == "--list-joysticks" || arg == "--stats" || arg == "--reconnect") {
+        arg == "--list-joysticks" || arg == "--list-outputs" || arg == "--stats" ||
+        arg == "--reconnect") {
       if (inlineValue) {
         error = std::string(arg) + " takes no value";
         return false;
@@ -141,12 +146,30 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       if (arg == "--help" || arg == "-h") o.help = true;
       if (arg == "--version") o.version = true;
       if (arg == "--list-joysticks") o.listJoysticks = true;
+      if (arg == "--list-outputs") o.listOutputs = true;
       if (arg == "--stats") o.stats = true;
       if (arg == "--reconnect") o.reconnect = true;
     } else if (takesValue("--source")) {
       if (needsValue() || !ParseSource(value, o, error)) return false;
     } else if (takesValue("--output")) {
       if (needsValue() || !ParseOutput(value, o, error)) return false;
+    } else if (takesValue("--keyboard-layout")) {
+      if (needsValue()) return false;
+      const std::string_view layout = value.substr(0, value.find(':'));
+      const std::string_view variant =
+          layout.size() < value.size() ? value.substr(layout.size() + 1) : std::string_view{};
+      const auto isName = [](std::string_view n) {
+        return std::all_of(n.begin(), n.end(), [](char c) {
+          return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        });
+      };
+      if (layout.empty() || !isName(layout) || !isName(variant)) {
+        error = "--keyboard-layout takes LAYOUT or LAYOUT:VARIANT in XKB's names (us, de, "
+                "fr:oss, ...), not " + Quoted(value);
+        return false;
+      }
+      o.keyboardLayout = std::string(layout);
+      o.keyboardVariant = std::string(variant);
     } else if (takesValue("--mode")) {
       if (needsValue()) return false;
       if (value != "text" && value != "mouse") {
@@ -225,16 +248,28 @@ std::string HelpText() {
          "                      replay:FILE     a recorded trace file: in real time in the\n"
          "                                      window, on simulated time with --headless\n"
          "  --output SINK     where the keys and mouse actions go (default: auto)\n"
-         "                      auto    on Linux xtest when an X display is reachable,\n"
-         "                              else uinput; on Windows sendinput\n"
+         "                      auto    on Linux, in a Wayland session the desktop's own\n"
+         "                              route (wlroots, kwin or mutter), else uinput;\n"
+         "                              in an X11 session xtest, else uinput; on Windows\n"
+         "                              sendinput (--list-outputs tells what is chosen)\n"
          "                      xtest   the focused X11 application, any keyboard layout\n"
-         "                      uinput  a virtual keyboard and mouse (Wayland, console);\n"
-         "                              its key codes assume a US keyboard layout\n"
+         "                      wlroots sway and other wlroots desktops' virtual\n"
+         "                              keyboard and pointer\n"
+         "                      kwin    KDE Plasma's fake input (needs the installed\n"
+         "                              desktop file)\n"
+         "                      mutter  GNOME's remote-desktop interface\n"
+         "                      uinput  a virtual keyboard and mouse in the kernel\n"
+         "                              (Wayland, console; needs the udev rule)\n"
          "                      sendinput  Windows: the focused application\n"
          "                      print   one line per key or mouse event on standard output\n"
          "                      text    at exit, the typed text on standard output,\n"
          "                              followed by a line feed\n"
          "                      none    nowhere\n"
+         "  --keyboard-layout LAYOUT[:VARIANT]\n"
+         "                    the layout uinput types for, where the desktop does not\n"
+         "                    tell it (default: /etc/default/keyboard's)\n"
+         "  --list-outputs    list the outputs this session offers, why the others are\n"
+         "                    not to be had, and which one auto takes, and exit\n"
          "  --headless        no window: the joystick drives text entry directly; without\n"
          "                    it the window opens, and a replayed trace plays in real time\n"
          "  --mode MODE       start in text or mouse mode (default: text)\n"

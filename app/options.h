@@ -8,7 +8,7 @@ namespace tavrel {
 
 struct Options {
   enum class Source { Auto, Joystick, Replay, Comedi, Daq };
-  enum class Output { Auto, XTest, Uinput, SendInput, Print, Text, None };
+  enum class Output { Auto, XTest, Uinput, Wlroots, Kwin, Mutter, SendInput, Print, Text, None };
 
   Source source = Source::Auto;
   int joystickIndex = 0;
@@ -23,6 +23,10 @@ struct Options {
   bool help = false;
   bool version = false;
   bool listJoysticks = false;
+  bool listOutputs = false;
+  // For uinput where the desktop does not tell its layout: XKB names.
+  std::string keyboardLayout;
+  std::string keyboardVariant;
   bool stats = false;
   bool reconnect = false;
   std::string chartPath;     // write the gesture chart there and exit

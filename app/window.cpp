@@ -13,6 +13,7 @@
 #include "app/display.h"
 #include "app/line_stream.h"
 #include "app/process_stats.h"
+#include "app/session.h"
 #include "app/window_run.h"
 #include "ui/entry_app.h"
 
@@ -65,8 +66,14 @@ class SignalsCloseWindow {
 
 int RunWindow(const Options& o, int& argc, char** argv, std::ostream& out, std::ostream& err) {
   const std::int64_t startNs = MonotonicNs();
+  // In a Wayland session the window goes to Xwayland: there the compositors
+  // let it refuse the keyboard focus, which a Wayland window cannot. A
+  // platform the user chose stands.
+  const bool wayland = IsWaylandSession();
+  if (wayland) setenv("QT_QPA_PLATFORM", "xcb", 0);
   std::string error;
   if (!DisplayReachable(error)) {
+    if (wayland) error += " (in a Wayland session the window needs Xwayland)";
     err << "tavrel: " << error << "; run it with --headless to type without a window\n";
     return 1;
   }

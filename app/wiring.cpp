@@ -42,8 +42,11 @@ bool OpenSink(const Options& o, std::ostream& out, std::function<std::uint32_t()
     case Options::Output::Auto:
     case Options::Output::XTest:
     case Options::Output::Uinput:
+    case Options::Output::Wlroots:
+    case Options::Output::Kwin:
+    case Options::Output::Mutter:
     case Options::Output::SendInput:
-      s.sink = OpenPlatformSink(o.output, error);
+      s.sink = OpenPlatformSink(o, error);
       break;
     case Options::Output::Print:
       s.sink = std::make_unique<PrintSink>(out, std::move(now));

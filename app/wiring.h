@@ -40,7 +40,10 @@ struct Sink {
 // The platform's own parts (wiring_linux.cpp, wiring_windows.cpp): the
 // joystick, and the sinks that reach other applications.
 bool OpenJoystick(const Options& o, std::ostream& reports, std::ostream& err, Source& out);
-std::unique_ptr<InputSink> OpenPlatformSink(Options::Output output, std::string& error);
+std::unique_ptr<InputSink> OpenPlatformSink(const Options& o, std::string& error);
+// --list-outputs: each output this session offers, or why not, and the one
+// auto takes. The exit status.
+int ListOutputs(const Options& o, std::ostream& out);
 
 // `now` gives the time of a record for --output print. False, with one
 // line in `error` saying what failed and how to fix it.

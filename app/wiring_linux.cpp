@@ -1,11 +1,22 @@
 // Linux: joysticks through SDL, measurement boards through comedilib; keys
-// into X11 through XTest, or into the kernel through uinput.
+// into X11 through XTest, into a Wayland session through the desktop's own
+// route, or into the kernel through uinput.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <ostream>
+#include <vector>
 
+#include "app/session.h"
 #include "app/wiring.h"
 #include "joystick/drivers/comedi/comedi_driver.h"
 #include "joystick/drivers/sdl/sdl_driver.h"
+#include "output/sinks/keymap/keymap.h"
+#include "output/sinks/kwin/kwin_sink.h"
+#include "output/sinks/mutter/mutter_sink.h"
 #include "output/sinks/uinput/uinput_sink.h"
+#include "output/sinks/wayland/wayland_connection.h"
+#include "output/sinks/wlroots/wlroots_sink.h"
 #include "output/sinks/xtest/xtest_sink.h"
 
 namespace tavrel {
@@ -41,28 +52,174 @@ bool OpenJoystick(const Options& o, std::ostream& reports, std::ostream& err, So
   return true;
 }
 
-std::unique_ptr<InputSink> OpenPlatformSink(Options::Output output, std::string& error) {
-  std::unique_ptr<InputSink> sink;
-  switch (output) {
-    case Options::Output::Auto: {
-      // The X display when one is reachable, else the virtual device.
-      std::string xError, uinputError;
-      sink = XTestSink::Open(nullptr, xError);
-      if (!sink) sink = UinputSink::Open(uinputError);
-      if (!sink) error = "nothing to type into: " + xError + "; and " + uinputError;
-      break;
+namespace {
+
+// A sink that keeps the Wayland connection it sends through.
+class WaylandSink : public InputSink {
+ public:
+  WaylandSink(std::unique_ptr<WaylandConnection> wayland, std::unique_ptr<InputSink> sink)
+      : m_wayland(std::move(wayland)), m_sink(std::move(sink)) {}
+  ~WaylandSink() override { m_sink.reset(); }
+  void Send(const InputRecord& record) override { m_sink->Send(record); }
+
+ private:
+  std::unique_ptr<WaylandConnection> m_wayland;
+  std::unique_ptr<InputSink> m_sink;
+};
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+struct Attempt {
+  const char* name;
+  std::string reason;  // empty when it opened
+};
+
+// Tries the routes of this session in order, keeping why each one failed.
+class Routes {
+ public:
+  explicit Routes(const Options& o) : m_options(o) {}
+
+  std::unique_ptr<InputSink> Open(Options::Output output) {
+    switch (output) {
+      case Options::Output::XTest: return Try("xtest", [this](std::string& e) { return OpenXTest(e); });
+      case Options::Output::Wlroots: return TryWayland("wlroots", &WlrootsSink::Open);
+      case Options::Output::Kwin: return TryWayland("kwin", &KwinSink::Open);
+      case Options::Output::Mutter: return Try("mutter", [](std::string& e) { return MutterSink::Open(e); });
+      case Options::Output::Uinput: return Try("uinput", [this](std::string& e) { return OpenUinput(e); });
+      default: break;
     }
-    case Options::Output::XTest:
-      sink = XTestSink::Open(nullptr, error);
-      break;
-    case Options::Output::Uinput:
-      sink = UinputSink::Open(error);
-      break;
-    default:
-      error = "--output sendinput is the Windows program's; on Linux use xtest or uinput";
-      break;
+    // auto
+    if (IsWaylandSession()) {
+      for (const Options::Output o : kWaylandOrder) {
+        if (auto sink = Open(o)) return sink;
+      }
+      return nullptr;
+    }
+    if (auto sink = Open(Options::Output::XTest)) return sink;
+    return Open(Options::Output::Uinput);
   }
+
+  const std::vector<Attempt>& Attempts() const { return m_attempts; }
+
+  // One line: every route tried and why it failed.
+  std::string Failure() const {
+    if (m_attempts.size() == 1) return m_attempts.front().reason;
+    std::string m = IsWaylandSession() ? "nothing can type into the applications of this Wayland "
+                                         "session: "
+                                       : "nothing to type into: ";
+    for (std::size_t i = 0; i < m_attempts.size(); ++i) {
+      if (i) m += "; ";
+      std::string reason = m_attempts[i].reason;
+      // Each reason is one sentence of the line.
+      if (reason.ends_with('.')) reason.pop_back();
+      m += std::string(m_attempts[i].name) + ": " + reason;
+    }
+    if (IsWaylandSession()) {
+      m += ". XTest is not tried: in a Wayland session it reaches X11 applications only";
+    }
+    return m;
+  }
+
+  static constexpr Options::Output kWaylandOrder[] = {
+      Options::Output::Wlroots, Options::Output::Kwin, Options::Output::Mutter,
+      Options::Output::Uinput};
+
+ private:
+  template <typename F>
+  std::unique_ptr<InputSink> Try(const char* name, F open) {
+    std::string error;
+    std::unique_ptr<InputSink> sink = open(error);
+    m_attempts.push_back({name, sink ? "" : error});
+    return sink;
+  }
+
+  template <typename Sink>
+  std::unique_ptr<InputSink> TryWayland(const char* name,
+                                        std::unique_ptr<Sink> (*open)(WaylandConnection&, std::string&)) {
+    return Try(name, [this, open](std::string& error) -> std::unique_ptr<InputSink> {
+      // Each route has a connection of its own: a refused one may be closed.
+      std::unique_ptr<WaylandConnection> wayland = WaylandConnection::Open(error);
+      if (!wayland) return nullptr;
+      auto sink = open(*wayland, error);
+      if (!sink) return nullptr;
+      return std::make_unique<WaylandSink>(std::move(wayland), std::move(sink));
+    });
+  }
+
+  std::unique_ptr<InputSink> OpenXTest(std::string& error) {
+    if (IsWaylandSession()) {
+      error = "this is a Wayland session, where XTest reaches X11 applications only";
+      return nullptr;
+    }
+    return XTestSink::Open(nullptr, error);
+  }
+
+  // Key codes are positional: the layout is the compositor's when it tells,
+  // else the one asked for, else the system's.
+  std::unique_ptr<InputSink> OpenUinput(std::string& error) {
+    std::unique_ptr<Keymap> keymap;
+    std::string ignored;
+    if (IsWaylandSession()) {
+      if (auto wayland = WaylandConnection::Open(ignored)) {
+        if (const Keymap* seat = wayland->SeatKeymap(ignored)) keymap = seat->Clone();
+      }
+    }
+    if (!keymap) {
+      std::string layout = m_options.keyboardLayout, variant = m_options.keyboardVariant;
+      if (layout.empty()) SystemLayout("/etc/default/keyboard", layout, variant);
+      keymap = Keymap::FromNames(layout, variant, error);
+      if (!keymap) return nullptr;
+    }
+    return UinputSink::Open(std::move(keymap), error);
+  }
+
+  const Options& m_options;
+  std::vector<Attempt> m_attempts;
+};
+
+}  // namespace
+
+std::unique_ptr<InputSink> OpenPlatformSink(const Options& o, std::string& error) {
+  if (o.output == Options::Output::SendInput) {
+    error = "--output sendinput is the Windows program's; on Linux use xtest or uinput";
+    return nullptr;
+  }
+  Routes routes(o);
+  std::unique_ptr<InputSink> sink = routes.Open(o.output);
+  if (!sink) error = routes.Failure();
   return sink;
+}
+
+int ListOutputs(const Options& o, std::ostream& out) {
+  const bool wayland = IsWaylandSession();
+  out << "session: " << (wayland ? "Wayland" : !Env("DISPLAY").empty() ? "X11" : "no desktop")
+      << "\n";
+  // auto takes the first that opens, in the session's order.
+  std::vector<Options::Output> order(std::begin(Routes::kWaylandOrder),
+                                     std::end(Routes::kWaylandOrder));
+  if (!wayland) order = {Options::Output::XTest, Options::Output::Uinput};
+  const char* chosen = nullptr;
+  std::size_t chosenRank = order.size();
+  for (const Options::Output output :
+       {Options::Output::XTest, Options::Output::Wlroots, Options::Output::Kwin,
+        Options::Output::Mutter, Options::Output::Uinput}) {
+    Routes routes(o);
+    const bool ok = routes.Open(output) != nullptr;
+    const Attempt& a = routes.Attempts().back();
+    out << a.name << std::string(8 - std::strlen(a.name), ' ') << (ok ? "yes" : "no: " + a.reason)
+        << "\n";
+    const auto rank = static_cast<std::size_t>(std::find(order.begin(), order.end(), output) - order.begin());
+    if (ok && rank < chosenRank) {
+      chosen = a.name;
+      chosenRank = rank;
+    }
+  }
+  out << "print, text and none: always\n"
+      << "auto: " << (chosen ? chosen : "nothing: it would fail with the reasons above") << "\n";
+  return 0;
 }
 
 }  // namespace tavrel

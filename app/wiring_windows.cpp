@@ -39,12 +39,19 @@ bool OpenJoystick(const Options& o, std::ostream& reports, std::ostream& err, So
   return true;
 }
 
-std::unique_ptr<InputSink> OpenPlatformSink(Options::Output output, std::string& error) {
-  if (output == Options::Output::Auto || output == Options::Output::SendInput) {
+std::unique_ptr<InputSink> OpenPlatformSink(const Options& o, std::string& error) {
+  if (o.output == Options::Output::Auto || o.output == Options::Output::SendInput) {
     return std::make_unique<SendInputSink>();
   }
-  error = "--output xtest and uinput are the Linux program's; on Windows use sendinput";
+  error = "--output xtest, uinput, wlroots, kwin and mutter are the Linux program's; on Windows "
+          "use sendinput";
   return nullptr;
+}
+
+int ListOutputs(const Options&, std::ostream& out) {
+  out << "sendinput  yes: the focused application\n"
+         "auto: sendinput\n";
+  return 0;
 }
 
 }  // namespace tavrel

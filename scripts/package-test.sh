@@ -34,6 +34,13 @@ for f in /usr/bin/tavrel /usr/bin/tavrel-plot /usr/share/applications/tavrel.des
          /etc/udev/rules.d/60-tavrel-uinput.rules /etc/modules-load.d/tavrel-uinput.conf; do
   [ -f "$f" ] || fail "the package did not install $f"
 done
+desktop-file-validate /usr/share/applications/tavrel.desktop ||
+  fail "the installed tavrel.desktop is not a valid desktop entry"
+# KDE Plasma offers fake input only to the path the desktop file names.
+grep -qx 'Exec=/usr/bin/tavrel' /usr/share/applications/tavrel.desktop ||
+  fail "the installed tavrel.desktop does not name /usr/bin/tavrel"
+grep -qx 'X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input' /usr/share/applications/tavrel.desktop ||
+  fail "the installed tavrel.desktop does not ask for KDE Plasma's fake input"
 version=$(/usr/bin/tavrel --version) || fail "the installed tavrel --version failed"
 [ "$version" = "tavrel $(sed -n 's/^project(tavrel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)" ] ||
   fail "the installed program says '$version'"

@@ -20,9 +20,10 @@ class Headless : public ::testing::Test {
   std::string Write(const std::string& name, const std::string& text) {
     return temp.Write(name, text);
   }
-  RunResult Tavrel(std::vector<std::string> args, const std::vector<std::string>& unset = {}) {
+  RunResult Tavrel(std::vector<std::string> args, const std::vector<std::string>& unset = {},
+                   const std::vector<std::string>& set = {}) {
     args.insert(args.begin(), TAVREL_BIN);
-    return testing::Run(args, unset);
+    return testing::Run(args, unset, set);
   }
   // Generates a trace for `text` and types it back through the program.
   RunResult RoundTrip(const std::string& text, std::vector<std::string> genArgs,
@@ -186,7 +187,8 @@ TEST_F(Headless, UsageErrorsExit2WithOneLine) {
       {{"--dwell"}, "tavrel: --dwell needs a value (see --help)\n"},
       {{"--mode", "keyboard"}, "tavrel: --mode takes text or mouse, not 'keyboard'\n"},
       {{"--output", "speaker"},
-       "tavrel: --output takes auto, xtest, uinput, sendinput, print, text or none, not "
+       "tavrel: --output takes auto, xtest, uinput, wlroots, kwin, mutter, sendinput, print, text "
+       "or none, not "
        "'speaker'\n"},
       {{"--source", "replay:"}, "tavrel: --source replay:FILE needs the trace file's name\n"},
       {{"--source", "comedi:"},
@@ -258,10 +260,25 @@ TEST_F(Headless, MissingDevicesSayHowToFixThem) {
   if (access("/dev/uinput", F_OK) != 0) {
     r = Tavrel({"--headless", "--source", "replay:" + good}, {"DISPLAY"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.rfind("tavrel: nothing to type into: no X display: DISPLAY is not set (run "
-                          "inside an X session, set DISPLAY, or use --output uinput); and cannot "
-                          "open /dev/uinput: No such file or directory. The uinput kernel module "
-                          "is not loaded: run 'sudo modprobe uinput'", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("tavrel: nothing to type into: xtest: no X display: DISPLAY is not set "
+                          "(run inside an X session, set DISPLAY, or use --output uinput); "
+                          "uinput: cannot open /dev/uinput: No such file or directory. The uinput "
+                          "kernel module is not loaded: run 'sudo modprobe uinput'", 0), 0u) << r.err;
+    // A Wayland session that offers no way in: never XTest, which would type
+    // into nothing there, but every route tried, each with its reason.
+    r = Tavrel({"--headless", "--source", "replay:" + good}, {"DISPLAY"},
+               {"WAYLAND_DISPLAY=tavrel-none", "XDG_SESSION_TYPE=wayland",
+                "XDG_RUNTIME_DIR=" + temp.path.string(),
+                "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("tavrel: nothing can type into the applications of this Wayland session: "
+                          "wlroots: cannot connect to the Wayland display tavrel-none: No such file "
+                          "or directory; kwin: cannot connect to the Wayland display tavrel-none: "
+                          "No such file or directory; mutter: cannot connect to the session bus: ", 0),
+              0u) << r.err;
+    EXPECT_NE(r.err.find("; uinput: cannot open /dev/uinput"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(". XTest is not tried: in a Wayland session it reaches X11 applications "
+                         "only\n"), std::string::npos) << r.err;
   }
   // No joystick: the first read fails and the program ends.
   r = Tavrel({"--headless", "--source", "joystick:9", "--output", "none"});
@@ -347,7 +364,8 @@ TEST_F(Headless, HelpListsEveryOptionWithItsDefault) {
   for (const char* s : {"--source", "--output", "--headless", "--mode", "--dwell", "--square",
                         "--stats", "--list-joysticks", "--reconnect",
                         "--help", "--version", "default: auto", "default: text", "default: 160",
-                        "US keyboard layout"}) {
+                        "--list-outputs", "--keyboard-layout", "wlroots", "kwin", "mutter",
+                        "/etc/default/keyboard"}) {
     EXPECT_NE(r.out.find(s), std::string::npos) << s;
   }
   EXPECT_EQ(Tavrel({"--version"}).out, "tavrel 0.1.0\n");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "output/event_output.h"
 #include "output/sinks/print/print_sink.h"
 #include "output/sinks/text/text_sink.h"
+#include "output/sinks/keymap/keymap.h"
 #include "output/sinks/uinput/uinput_sink.h"
 
 namespace tavrel {
@@ -60,51 +63,103 @@ TEST(TextSink, WhatTheRecordsLeaveInAPlainTextField) {
   }
 }
 
+struct Ev {
+  unsigned short type, code;
+  int value;
+  bool operator==(const Ev&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Ev& e) {
+  return o << "{" << e.type << "," << e.code << "," << e.value << "}";
+}
+
+std::vector<Ev> Translated(UinputSink::Translator& t, const InputRecord& r) {
+  std::vector<input_event> events;
+  t.Translate(r, events);
+  std::vector<Ev> got;
+  for (const input_event& e : events) got.push_back({e.type, e.code, e.value});
+  return got;
+}
+
+std::unique_ptr<Keymap> Layout(const char* layout, const char* variant = "") {
+  std::string error;
+  auto k = Keymap::FromNames(layout, variant, error);
+  EXPECT_NE(k, nullptr) << error;
+  return k;
+}
+
+constexpr Ev kSyn{EV_SYN, SYN_REPORT, 0};
+Ev Down(unsigned short key) { return {EV_KEY, key, 1}; }
+Ev Up(unsigned short key) { return {EV_KEY, key, 0}; }
+
 TEST(UinputSink, RecordsBecomeEvdevEventsClosedBySynReport) {
-  struct Ev {
-    unsigned short type, code;
-    int value;
-    bool operator==(const Ev&) const = default;
-  };
+  UinputSink::Translator t(Layout("us"));
   struct Row {
     InputRecord record;
     std::vector<Ev> events;
   } rows[] = {
-      {InputRecord::Key(0x41, false), {{EV_KEY, KEY_A, 1}, {EV_SYN, SYN_REPORT, 0}}},
-      {InputRecord::Key(0x51, true), {{EV_KEY, KEY_Q, 0}, {EV_SYN, SYN_REPORT, 0}}},
-      {InputRecord::Key(0x5A, false), {{EV_KEY, KEY_Z, 1}, {EV_SYN, SYN_REPORT, 0}}},
-      {InputRecord::Key(0x30, false), {{EV_KEY, KEY_0, 1}, {EV_SYN, SYN_REPORT, 0}}},
-      {InputRecord::Key(0x39, false), {{EV_KEY, KEY_9, 1}, {EV_SYN, SYN_REPORT, 0}}},
-      {InputRecord::Key(0x20, false), {{EV_KEY, KEY_SPACE, 1}, {EV_SYN, SYN_REPORT, 0}}},
-      {InputRecord::Key(0x08, false), {{EV_KEY, KEY_BACKSPACE, 1}, {EV_SYN, SYN_REPORT, 0}}},
-      {InputRecord::Key(0x09, false), {{EV_KEY, KEY_TAB, 1}, {EV_SYN, SYN_REPORT, 0}}},
-      {InputRecord::Key(0x0D, false), {{EV_KEY, KEY_ENTER, 1}, {EV_SYN, SYN_REPORT, 0}}},
-      {InputRecord::Key(0x10, false), {{EV_KEY, KEY_LEFTSHIFT, 1}, {EV_SYN, SYN_REPORT, 0}}},
-      {InputRecord::Key(0x6E, false), {{EV_KEY, KEY_DOT, 1}, {EV_SYN, SYN_REPORT, 0}}},
+      {InputRecord::Key(0x41, false), {Down(KEY_A), kSyn}},
+      {InputRecord::Key(0x41, true), {Up(KEY_A), kSyn}},
+      {InputRecord::Key(0x5A, false), {Down(KEY_Z), kSyn}},
+      {InputRecord::Key(0x30, false), {Down(KEY_0), kSyn}},
+      {InputRecord::Key(0x39, false), {Down(KEY_9), kSyn}},
+      {InputRecord::Key(0x20, false), {Down(KEY_SPACE), kSyn}},
+      {InputRecord::Key(0x08, false), {Down(KEY_BACKSPACE), kSyn}},
+      {InputRecord::Key(0x09, false), {Down(KEY_TAB), kSyn}},
+      {InputRecord::Key(0x0D, false), {Down(KEY_ENTER), kSyn}},
+      {InputRecord::Key(0x6E, false), {Down(KEY_DOT), kSyn}},
+      // Our Shift is state: the capital finds its own modifier.
+      {InputRecord::Key(0x10, false), {}},
+      {InputRecord::Key(0x51, false), {Down(KEY_LEFTSHIFT), kSyn, Down(KEY_Q), kSyn, Up(KEY_LEFTSHIFT), kSyn}},
+      {InputRecord::Key(0x10, true), {}},
+      {InputRecord::Key(0x51, true), {Up(KEY_Q), kSyn}},
       {InputRecord::Key(1, false), {}},
       {InputRecord::Key(4, true), {}},
       {InputRecord::Key(5, false), {}},
       {InputRecord::Key(0x17, false), {}},
       {InputRecord::Key(0xFFE7, false), {}},
-      {InputRecord::Mouse(MouseAction::Move, -3, 2),
-       {{EV_REL, REL_X, -3}, {EV_REL, REL_Y, 2}, {EV_SYN, SYN_REPORT, 0}}},
-      {InputRecord::Mouse(MouseAction::Move, 0, 4), {{EV_REL, REL_Y, 4}, {EV_SYN, SYN_REPORT, 0}}},
+      {InputRecord::Mouse(MouseAction::Move, -3, 2), {{EV_REL, REL_X, -3}, {EV_REL, REL_Y, 2}, kSyn}},
+      {InputRecord::Mouse(MouseAction::Move, 0, 4), {{EV_REL, REL_Y, 4}, kSyn}},
       {InputRecord::Mouse(MouseAction::Move, 0, 0), {}},
-      {InputRecord::Mouse(MouseAction::LeftDown), {{EV_KEY, BTN_LEFT, 1}, {EV_SYN, SYN_REPORT, 0}}},
-      {InputRecord::Mouse(MouseAction::LeftUp), {{EV_KEY, BTN_LEFT, 0}, {EV_SYN, SYN_REPORT, 0}}},
+      {InputRecord::Mouse(MouseAction::LeftDown), {Down(BTN_LEFT), kSyn}},
+      {InputRecord::Mouse(MouseAction::LeftUp), {Up(BTN_LEFT), kSyn}},
   };
-  std::vector<input_event> events;
   for (const Row& r : rows) {
-    UinputSink::Translate(r.record, events);
-    std::vector<Ev> got;
-    for (const input_event& e : events) got.push_back({e.type, e.code, e.value});
-    EXPECT_EQ(got, r.events) << r.record.keyCode << " " << r.record.dx;
+    EXPECT_EQ(Translated(t, r.record), r.events) << r.record.keyCode << " " << r.record.dx;
+  }
+}
+
+TEST(UinputSink, EveryLayoutTypesTheCharacterMeant) {
+  // Key downs, as a typist of that layout presses them.
+  struct Row {
+    const char* layout;
+    const char* variant;
+    std::uint16_t code;
+    bool shift;
+    std::vector<Ev> events;
+  } rows[] = {
+      {"de", "", 0x59, false, {Down(KEY_Z), kSyn}},  // y and z swap
+      {"de", "", 0x5A, false, {Down(KEY_Y), kSyn}},
+      {"de", "", 0x5A, true, {Down(KEY_LEFTSHIFT), kSyn, Down(KEY_Y), kSyn, Up(KEY_LEFTSHIFT), kSyn}},
+      {"de", "", 0x6E, false, {Down(KEY_DOT), kSyn}},
+      {"fr", "", 0x41, false, {Down(KEY_Q), kSyn}},
+      {"fr", "", 0x4D, false, {Down(KEY_SEMICOLON), kSyn}},
+      // Digits and the full stop are shifted on AZERTY.
+      {"fr", "", 0x31, false, {Down(KEY_LEFTSHIFT), kSyn, Down(KEY_1), kSyn, Up(KEY_LEFTSHIFT), kSyn}},
+      {"fr", "", 0x6E, false, {Down(KEY_LEFTSHIFT), kSyn, Down(KEY_COMMA), kSyn, Up(KEY_LEFTSHIFT), kSyn}},
+      {"us", "dvorak", 0x53, false, {Down(KEY_SEMICOLON), kSyn}},
+      {"us", "dvorak", 0x6E, false, {Down(KEY_E), kSyn}},
+  };
+  for (const Row& r : rows) {
+    UinputSink::Translator t(Layout(r.layout, r.variant));
+    if (r.shift) Translated(t, InputRecord::Key(0x10, false));
+    EXPECT_EQ(Translated(t, InputRecord::Key(r.code, false)), r.events)
+        << r.layout << ":" << r.variant << " " << r.code;
   }
 }
 
 TEST(UinputSink, OpenFailureSaysWhyAndHowToFixIt) {
   std::string error;
-  EXPECT_EQ(UinputSink::Open(error, "/nonexistent/uinput"), nullptr);
+  EXPECT_EQ(UinputSink::Open(Layout("us"), error, "/nonexistent/uinput"), nullptr);
   EXPECT_NE(error.find("cannot open /nonexistent/uinput: No such file or directory"),
             std::string::npos) << error;
   EXPECT_NE(error.find("modprobe uinput"), std::string::npos) << error;

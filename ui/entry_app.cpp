@@ -1,10 +1,12 @@
 #include "ui/entry_app.h"
 
 #include <QKeyEvent>
+#include <cstdlib>
 #include <memory>
 
 #include "control/commands.h"
 #include "ui/icons.h"
+#include "ui/sway_focus.h"
 
 namespace tavrel {
 
@@ -33,6 +35,10 @@ bool CEntryApp::ProcessMessageFilter(QObject*, QEvent* event) {
 }
 
 bool CEntryApp::InitInstance(const CEntryDlg::Parts& parts) {
+  std::unique_ptr<SwayFocus> sway;
+  if (const char* socket = std::getenv("SWAYSOCK"); socket && *socket) {
+    sway = std::make_unique<SwayFocus>(socket);
+  }
   auto dlg = std::make_unique<CEntryDlg>(parts);
   dlg->DoModal();
   dlg.reset();

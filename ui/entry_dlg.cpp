@@ -115,6 +115,9 @@ void CEntryDlg::OnJoystickAcquired() {
   // The box is a child of this window; deleting it destroys its window.
   delete m_waitDlg.data();
   m_waitDlg = nullptr;
+  // kwin hands the keyboard back to the user's window when the box goes,
+  // and raises it over ours: the square must stay in sight.
+  raise();
 }
 
 void CEntryDlg::OnJoystickLost(bool gestureDropped) {

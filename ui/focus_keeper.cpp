@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "ui/sway_focus.h"
+
 namespace tavrel {
 namespace {
 
@@ -79,6 +81,7 @@ xcb_window_t FocusedWindow() {
 }  // namespace
 
 FocusKeeper::FocusKeeper() : m_window(XCB_NONE) {
+  if (SwayFocus* sway = SwayFocus::Instance()) sway->Suspend();
   xcb_connection_t* c = Connection();
   if (!c) return;
   if (const xcb_window_t now = FocusedWindow(); IsUserWindow(c, now)) s_userWindow = now;
@@ -86,6 +89,11 @@ FocusKeeper::FocusKeeper() : m_window(XCB_NONE) {
 }
 
 FocusKeeper::~FocusKeeper() {
+  // On sway the user's window may be a Wayland one, which X cannot name.
+  if (SwayFocus* sway = SwayFocus::Instance()) {
+    sway->Resume();
+    return;
+  }
   xcb_connection_t* c = Connection();
   if (!c || m_window == XCB_NONE) return;
   // Never take the keyboard from an application the user has gone to

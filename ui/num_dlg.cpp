@@ -1,6 +1,7 @@
 #include "ui/num_dlg.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +23,12 @@ CNumDlg::CNumDlg(QWidget* parent)
   QFont font("Courier New", 12);
   font.setStyleHint(QFont::Monospace);
   font.setFixedPitch(true);
+  // fontconfig may resolve the name to a font it does not mark monospaced
+  // (Noto Sans Mono, Nimbus Mono PS, when installed): then the first that is.
+  for (const char* family : {"DejaVu Sans Mono", "Liberation Mono", "Monospace"}) {
+    if (QFontInfo(font).fixedPitch()) break;
+    font.setFamily(family);
+  }
   setFont(font);
   // 120 by 40 dialog units of a 12-point monospaced font.
   setFixedSize(300, 80);

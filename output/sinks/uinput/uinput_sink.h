@@ -1,6 +1,6 @@
 // Delivers records through one virtual keyboard-and-mouse device made with
 // /dev/uinput: works under Wayland and on the console. Key codes are
-// positional, so the characters are those of a US layout.
+// positional, so each character is looked up in the layout in use.
 #pragma once
 
 #include <linux/input.h>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "output/input_record.h"
+#include "output/sinks/keymap/keymap.h"
 
 namespace tavrel {
 
@@ -20,26 +21,35 @@ class UinputSink : public InputSink {
   static constexpr const char* kUdevRule = "packaging/udev/60-tavrel-uinput.rules";
   static constexpr const char* kModulesLoad = "packaging/modules-load.d/tavrel-uinput.conf";
 
-  // Creates the device; on failure returns nullptr and says in `error`
+  // Creates the device, typing through `keymap` (the layout the desktop
+  // decodes our keys with); on failure returns nullptr and says in `error`
   // what failed and how to fix it.
-  static std::unique_ptr<UinputSink> Open(std::string& error, const char* path = kDevicePath);
+  static std::unique_ptr<UinputSink> Open(std::unique_ptr<Keymap> keymap, std::string& error,
+                                          const char* path = kDevicePath);
   ~UinputSink() override;
   UinputSink(const UinputSink&) = delete;
   UinputSink& operator=(const UinputSink&) = delete;
 
   void Send(const InputRecord& record) override;
 
-  // The events one record becomes, each group closed by SYN_REPORT; none
-  // for a code that has no key.
-  static void Translate(const InputRecord& record, std::vector<input_event>& out);
-  // The evdev key code of a virtual-key code, 0 for none.
-  static int KeyFor(std::uint16_t code);
+  // The events one record becomes, each key closed by SYN_REPORT; none for
+  // a code that has no key, or a character the layout lacks.
+  class Translator {
+   public:
+    explicit Translator(std::unique_ptr<Keymap> keymap) : m_keymap(std::move(keymap)) {}
+    void Translate(const InputRecord& record, std::vector<input_event>& out);
+
+   private:
+    std::unique_ptr<Keymap> m_keymap;
+    KeysymStream m_stream;
+  };
   // What to tell the user when `path` cannot be opened with errno `err`.
   static std::string OpenError(int err, const char* path);
 
  private:
-  explicit UinputSink(int fd) : m_fd(fd) {}
+  UinputSink(int fd, std::unique_ptr<Keymap> keymap) : m_fd(fd), m_translator(std::move(keymap)) {}
   int m_fd;
+  Translator m_translator;
   std::vector<input_event> m_events;
 };
 

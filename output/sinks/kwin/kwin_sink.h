@@ -1,0 +1,42 @@
+// Delivers records through KDE Plasma's fake-input protocol. It takes
+// evdev key codes, so characters are found in the seat's own keymap: every
+// layout the user has types right.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "output/input_record.h"
+#include "output/sinks/keymap/keymap.h"
+
+struct org_kde_kwin_fake_input;
+
+namespace tavrel {
+
+class WaylandConnection;
+
+class KwinSink : public InputSink {
+ public:
+  // The desktop file that names our program's path, which kwin looks for
+  // before it offers the protocol.
+  static constexpr const char* kDesktopKey = "X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input";
+
+  // nullptr, and why, when the compositor does not offer fake input to us.
+  static std::unique_ptr<KwinSink> Open(WaylandConnection& wayland, std::string& error);
+  ~KwinSink() override;
+  KwinSink(const KwinSink&) = delete;
+  KwinSink& operator=(const KwinSink&) = delete;
+
+  void Send(const InputRecord& record) override;
+
+ private:
+  KwinSink(WaylandConnection& wayland, org_kde_kwin_fake_input* input)
+      : m_wayland(wayland), m_input(input) {}
+  void Key(std::uint32_t key, bool down);
+
+  WaylandConnection& m_wayland;
+  org_kde_kwin_fake_input* m_input;
+  KeysymStream m_stream;
+};
+
+}  // namespace tavrel

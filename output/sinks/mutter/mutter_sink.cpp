@@ -1,0 +1,102 @@
+#include "output/sinks/mutter/mutter_sink.h"
+
+#include <linux/input-event-codes.h>
+#include <systemd/sd-bus.h>
+#include <xkbcommon/xkbcommon-keysyms.h>
+
+#include <cstdarg>
+#include <cstring>
+#include <thread>
+
+namespace tavrel {
+namespace {
+
+constexpr const char* kPath = "/org/gnome/Mutter/RemoteDesktop";
+constexpr const char* kSessionInterface = "org.gnome.Mutter.RemoteDesktop.Session";
+
+std::string Reason(const sd_bus_error& e, int r) {
+  return e.message ? e.message : std::strerror(-r);
+}
+
+}  // namespace
+
+std::unique_ptr<MutterSink> MutterSink::Open(std::string& error) {
+  sd_bus* bus = nullptr;
+  int r = sd_bus_open_user(&bus);
+  if (r < 0) {
+    error = std::string("cannot connect to the session bus: ") + std::strerror(-r);
+    return nullptr;
+  }
+  sd_bus_error e = SD_BUS_ERROR_NULL;
+  sd_bus_message* reply = nullptr;
+  int owned = 0;
+  r = sd_bus_call_method(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                         "org.freedesktop.DBus", "NameHasOwner", &e, &reply, "s", kService);
+  if (r >= 0) r = sd_bus_message_read(reply, "b", &owned);
+  reply = sd_bus_message_unref(reply);
+  std::string session;
+  if (r < 0) {
+    error = "cannot ask the session bus for " + std::string(kService) + ": " + Reason(e, r);
+  } else if (!owned) {
+    error = "the session bus has no " + std::string(kService) + " (GNOME offers it)";
+  } else {
+    r = sd_bus_call_method(bus, kService, kPath, kService, "CreateSession", &e, &reply, "");
+    const char* path = nullptr;
+    if (r >= 0) r = sd_bus_message_read(reply, "o", &path);
+    if (r >= 0) session = path;
+    reply = sd_bus_message_unref(reply);
+    if (r >= 0) r = sd_bus_call_method(bus, kService, session.c_str(), kSessionInterface, "Start",
+                                       &e, nullptr, "");
+    if (r < 0) error = "GNOME refused a remote-desktop session: " + Reason(e, r);
+  }
+  sd_bus_error_free(&e);
+  if (!error.empty()) {
+    sd_bus_flush_close_unref(bus);
+    return nullptr;
+  }
+  auto sink = std::unique_ptr<MutterSink>(new MutterSink(bus, session));
+  sink->Notify("NotifyKeyboardKeysym", "ub", static_cast<std::uint32_t>(XKB_KEY_Shift_L), 1);
+  sink->Notify("NotifyKeyboardKeysym", "ub", static_cast<std::uint32_t>(XKB_KEY_Shift_L), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return sink;
+}
+
+MutterSink::~MutterSink() {
+  sd_bus_call_method(m_bus, kService, m_session.c_str(), kSessionInterface, "Stop", nullptr,
+                     nullptr, "");
+  sd_bus_flush_close_unref(m_bus);
+}
+
+void MutterSink::Notify(const char* method, const char* types, ...) {
+  sd_bus_message* m = nullptr;
+  int r = sd_bus_message_new_method_call(m_bus, &m, kService, m_session.c_str(), kSessionInterface,
+                                         method);
+  if (r >= 0) {
+    va_list args;
+    va_start(args, types);
+    r = sd_bus_message_appendv(m, types, args);
+    va_end(args);
+  }
+  // No reply is awaited: a refused record is lost and the next goes out.
+  if (r >= 0) r = sd_bus_message_set_expect_reply(m, 0);
+  if (r >= 0) sd_bus_send(m_bus, m, nullptr);
+  sd_bus_message_unref(m);
+  sd_bus_flush(m_bus);
+}
+
+void MutterSink::Send(const InputRecord& r) {
+  if (r.type == InputRecord::Type::Keyboard) {
+    const std::uint32_t keysym = m_stream.KeysymOf(r);
+    if (keysym) Notify("NotifyKeyboardKeysym", "ub", keysym, r.keyUp ? 0 : 1);
+  } else if (r.action == MouseAction::Move) {
+    if (r.dx || r.dy) {
+      Notify("NotifyPointerMotionRelative", "dd", static_cast<double>(r.dx),
+             static_cast<double>(r.dy));
+    }
+  } else {
+    Notify("NotifyPointerButton", "ib", static_cast<std::int32_t>(BTN_LEFT),
+           r.action == MouseAction::LeftDown ? 1 : 0);
+  }
+}
+
+}  // namespace tavrel

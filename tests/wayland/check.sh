@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# One check inside a desktop session (run through sway.sh, kwin.sh or
+# mutter.sh), against a native Wayland text field that holds the focus:
+#   check.sh type TAVREL TRACE EXPECTED   the replayed trace types EXPECTED
+#   check.sh pointer POINTER              relative motion lands where dx, dy
+#                                         say, and the click arrives
+#   check.sh window TAVREL POINTER TRACE EXPECTED SHOT
+#                                         our window, shown beside the field
+#                                         and clicked, leaves it the focus and
+#                                         the text; SHOT gets a screenshot
+#   check.sh noroute TAVREL TRACE         no way in: the message, and exit 1
+set -euo pipefail
+
+fail() { echo "check.sh ($TAVREL_TEST_COMPOSITOR): $*" >&2; exit 1; }
+
+work=$(mktemp -d)
+field=$work/field
+receiver_pid= tavrel_pid=
+cleanup() {
+  set +e
+  [[ -n $tavrel_pid ]] && kill "$tavrel_pid" 2>/dev/null
+  [[ -n $receiver_pid ]] && kill "$receiver_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_field() {
+  GDK_BACKEND=wayland /usr/bin/python3 "$(dirname "$0")/receiver.py" "$field" &
+  receiver_pid=$!
+  for ((i = 0; i < 200; i++)); do [[ -e $field.ready ]] && return; sleep 0.05; done
+  fail "the text field never got the keyboard focus"
+}
+
+# Waits up to $2 seconds for the field to hold $1.
+wait_for_text() {
+  for ((i = 0; i < $2 * 20; i++)); do [[ $(<"$field") == "$1" ]] && return; sleep 0.05; done
+  fail "the field holds '$(<"$field")', not '$1'"
+}
+
+mode=$1
+shift
+case $mode in
+  type)
+    start_field
+    "$1" --headless --source "replay:$2" || fail "tavrel exited with status $?"
+    wait_for_text "$3" 5
+    ;;
+  pointer)
+    start_field
+    # To the top left corner, which stops the pointer, then into the field.
+    # The move that enters the field shows no motion of its own.
+    "$1" auto move -4000 -4000 wait 200 move 400 300 wait 300 move 5 5 wait 300 move 30 20 wait 300 \
+      move -7 5 wait 300 click || fail "the pointer tool exited with status $?"
+    sleep 0.3
+    mapfile -t motion < <(grep '^motion ' "$field.events" | tail -n 3)
+    ((${#motion[@]} == 3)) || fail "the field saw ${#motion[@]} motions: $(tr '\n' ',' <"$field.events")"
+    read -r _ x0 y0 <<<"${motion[0]}"
+    read -r _ x1 y1 <<<"${motion[1]}"
+    read -r _ x2 y2 <<<"${motion[2]}"
+    [[ "$((x1 - x0)) $((y1 - y0)) $((x2 - x1)) $((y2 - y1))" == "30 20 -7 5" ]] ||
+      fail "the pointer moved by $((x1 - x0)),$((y1 - y0)) then $((x2 - x1)),$((y2 - y1)), not 30,20 then -7,5"
+    grep -qx "button 1 press $x2 $y2" "$field.events" || fail "no press at $x2,$y2: $(tail -n 3 "$field.events")"
+    grep -qx "button 1 release $x2 $y2" "$field.events" || fail "no release at $x2,$y2"
+    ;;
+  window)
+    start_field
+    "$1" --source "replay:$3" >"$work/tavrel.log" 2>&1 &
+    tavrel_pid=$!
+    # Centred on the screen, the wait box gone: click in the right half of its
+    # square, which the field (placed top left by mutter) does not cover.
+    sleep 3.2
+    "$2" auto move -4000 -4000 wait 100 move 600 400 wait 200 click wait 300 ||
+      fail "the pointer tool exited with status $?"
+    "$TAVREL_TEST_SCREENSHOT" "$5" || fail "no screenshot"
+    # The square's black sides and the menu bar, where the centred window's
+    # 330-pixel client area puts them on a 1024x768 screen: it is in sight.
+    for spot in "362 300 0,0,0" "661 300 0,0,0" "640 217 239,239,239"; do
+      read -r x y want <<<"$spot"
+      got=$(convert "$5" -alpha off -format "%[fx:int(255*p{$x,$y}.r+.5)],%[fx:int(255*p{$x,$y}.g+.5)],%[fx:int(255*p{$x,$y}.b+.5)]" info:)
+      [[ $got == "$want" ]] || fail "the screenshot $5 has $got at $x,$y, not $want"
+    done
+    wait_for_text "$4" 30
+    [[ $(grep '^focus ' "$field.events" | tail -n 1) == "focus in" ]] ||
+      fail "the field lost the focus: $(grep '^focus ' "$field.events" | tr '\n' ',')"
+    kill -0 "$tavrel_pid" 2>/dev/null || fail "the window ended early: $(<"$work/tavrel.log")"
+    ;;
+  noroute)
+    set +e
+    err=$("$1" --headless --source "replay:$2" 2>&1 >/dev/null)
+    status=$?
+    set -e
+    ((status == 1)) || fail "tavrel exited with status $status, not 1: $err"
+    [[ $err == "tavrel: nothing can type into the applications of this Wayland session: "* ]] ||
+      fail "tavrel said: $err"
+    ;;
+  *) fail "unknown check $mode" ;;
+esac
