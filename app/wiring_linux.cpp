@@ -149,13 +149,9 @@ class Routes {
     });
   }
 
-  std::unique_ptr<InputSink> OpenXTest(std::string& error) {
-    if (IsWaylandSession()) {
-      error = "this is a Wayland session, where XTest reaches X11 applications only";
-      return nullptr;
-    }
-    return XTestSink::Open(nullptr, error);
-  }
+  // Asked for by name in a Wayland session, it still types, into the X11
+  // applications there; auto never takes it there.
+  std::unique_ptr<InputSink> OpenXTest(std::string& error) { return XTestSink::Open(nullptr, error); }
 
   // Key codes are positional: the layout is the compositor's when it tells,
   // else the one asked for, else the system's.
@@ -209,7 +205,9 @@ int ListOutputs(const Options& o, std::ostream& out) {
     Routes routes(o);
     const bool ok = routes.Open(output) != nullptr;
     const Attempt& a = routes.Attempts().back();
-    out << a.name << std::string(8 - std::strlen(a.name), ' ') << (ok ? "yes" : "no: " + a.reason)
+    const bool x11Only = ok && wayland && output == Options::Output::XTest;
+    out << a.name << std::string(8 - std::strlen(a.name), ' ')
+        << (x11Only ? "X11 applications only, on Xwayland" : ok ? "yes" : "no: " + a.reason)
         << "\n";
     const auto rank = static_cast<std::size_t>(std::find(order.begin(), order.end(), output) - order.begin());
     if (ok && rank < chosenRank) {

@@ -2,12 +2,17 @@
 # One check inside a desktop session (run through sway.sh, kwin.sh or
 # mutter.sh), against a native Wayland text field that holds the focus:
 #   check.sh type TAVREL TRACE EXPECTED   the replayed trace types EXPECTED
+#   check.sh bare TAVREL TRACE EXPECTED   the same on a seat with no keyboard
+#                                         until ours: the field cannot have
+#                                         the focus before it
 #   check.sh pointer POINTER              relative motion lands where dx, dy
 #                                         say, and the click arrives
 #   check.sh window TAVREL POINTER TRACE EXPECTED SHOT
 #                                         our window, shown beside the field
 #                                         and clicked, leaves it the focus and
 #                                         the text; SHOT gets a screenshot
+#   check.sh lists TAVREL ROUTE           --list-outputs offers ROUTE, and
+#                                         auto takes it
 #   check.sh noroute TAVREL TRACE         no way in: the message, and exit 1
 set -euo pipefail
 
@@ -25,10 +30,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# $1: what to wait for, the focus (ready) or only the window.
 start_field() {
   GDK_BACKEND=wayland /usr/bin/python3 "$(dirname "$0")/receiver.py" "$field" &
   receiver_pid=$!
-  for ((i = 0; i < 200; i++)); do [[ -e $field.ready ]] && return; sleep 0.05; done
+  for ((i = 0; i < 200; i++)); do
+    [[ -e $field.${1:-ready} ]] && { [[ ${1:-ready} == ready ]] || sleep 0.5; return; }
+    sleep 0.05
+  done
   fail "the text field never got the keyboard focus"
 }
 
@@ -43,6 +52,11 @@ shift
 case $mode in
   type)
     start_field
+    "$1" --headless --source "replay:$2" || fail "tavrel exited with status $?"
+    wait_for_text "$3" 5
+    ;;
+  bare)
+    start_field events
     "$1" --headless --source "replay:$2" || fail "tavrel exited with status $?"
     wait_for_text "$3" 5
     ;;
@@ -84,6 +98,12 @@ case $mode in
     [[ $(grep '^focus ' "$field.events" | tail -n 1) == "focus in" ]] ||
       fail "the field lost the focus: $(grep '^focus ' "$field.events" | tr '\n' ',')"
     kill -0 "$tavrel_pid" 2>/dev/null || fail "the window ended early: $(<"$work/tavrel.log")"
+    ;;
+  lists)
+    list=$("$1" --list-outputs) || fail "--list-outputs exited with status $?"
+    grep -qx "$2 *yes" <<<"$list" || fail "--list-outputs does not offer $2: $list"
+    grep -qx "auto: $2" <<<"$list" || fail "auto does not take $2: $list"
+    grep -qx "session: Wayland" <<<"$list" || fail "not seen as a Wayland session: $list"
     ;;
   noroute)
     set +e

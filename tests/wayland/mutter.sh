@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Runs one command inside a fresh headless mutter session with Xwayland.
-#   mutter.sh [--layout LAYOUT[:VARIANT]] -- CMD [ARGS...]
+#   mutter.sh [--layout LAYOUT[:VARIANT]] [--bare] -- CMD [ARGS...]
+# --bare: the seat has no keyboard and no pointer, as for a person who
+# uses no keyboard at all.
 # Exits with CMD's status, or 125 when the session cannot be started.
 set -euo pipefail
 
 me=mutter.sh
-layout=us variant=
+layout=us variant= bare=0
 while (($#)); do
   case $1 in
     --layout) [[ $# -ge 2 ]] || { echo "$me: --layout needs a value" >&2; exit 125; }
               layout=${2%%:*}; [[ $2 == *:* ]] && variant=${2#*:}; shift 2 ;;
     --) shift; break ;;
-    *) echo "usage: $me [--layout LAYOUT[:VARIANT]] -- CMD [ARGS...]" >&2; exit 125 ;;
+    --bare) bare=1; shift ;;
+    *) echo "usage: $me [--layout LAYOUT[:VARIANT]] [--bare] -- CMD [ARGS...]" >&2; exit 125 ;;
   esac
 done
 (($#)) || { echo "$me: no command given" >&2; exit 125; }
@@ -85,7 +88,7 @@ cat >"$rt/seat.py" <<'PY'
 import sys
 from gi.repository import Gio, GLib
 
-layout, variant, rt = sys.argv[1:4]
+layout, variant, rt, bare = sys.argv[1:5]
 props = {"X11Layout": GLib.Variant("s", layout), "X11Variant": GLib.Variant("s", variant),
          "X11Options": GLib.Variant("s", ""), "X11Model": GLib.Variant("s", "pc105")}
 iface = Gio.DBusNodeInfo.new_for_xml("""<node><interface name="org.freedesktop.DBus.Properties">
@@ -101,6 +104,9 @@ def on_call(conn, sender, path, iname, method, params, inv):
 
 RD = "org.gnome.Mutter.RemoteDesktop"
 def on_mutter(conn, name, owner):
+    if bare == "1":
+        open(rt + "/seat.ok", "w").close()
+        return
     def call(path, iname, method, sig=None, args=None):
         return conn.call_sync(RD, path, iname, method, GLib.Variant(sig, args) if sig else None,
                               None, 0, 5000, None).unpack()
@@ -123,7 +129,7 @@ Gio.bus_own_name_on_connection(bus, "org.freedesktop.locale1", 0,
 Gio.bus_watch_name_on_connection(bus, RD, 0, on_mutter, None)
 GLib.MainLoop().run()  # until the bus goes away
 PY
-$py "$rt/seat.py" "$layout" "$variant" "$rt" </dev/null >/dev/null 2>"$rt/seat.log" &
+$py "$rt/seat.py" "$layout" "$variant" "$rt" "$bare" </dev/null >/dev/null 2>"$rt/seat.log" &
 seat_pid=$!
 for ((i = 0; ; i++)); do
   [[ -e $rt/locale.ok ]] && break
@@ -154,7 +160,7 @@ done
 export WAYLAND_DISPLAY=wayland-tavrel XDG_SESSION_TYPE=wayland DISPLAY XAUTHORITY
 
 # Xwayland starts with its built-in keymap and takes the seat's a little later.
-for ((i = 0; ; i++)); do
+for ((i = 0; !bare; i++)); do
   keycodes=$(xkbcomp -xkb "$DISPLAY" - 2>/dev/null | sed -n '/^xkb_keycodes/{p;q}') || :
   [[ -n $keycodes && $keycodes != *'"evdev+aliases(qwerty)"'* ]] && break
   ((i < 100)) || fail "Xwayland did not take the seat's keymap within 5 s"

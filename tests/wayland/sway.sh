@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Runs one command inside a fresh headless sway session with Xwayland.
-#   sway.sh [--layout LAYOUT[:VARIANT]] -- CMD [ARGS...]
+#   sway.sh [--layout LAYOUT[:VARIANT]] [--bare] -- CMD [ARGS...]
+# --bare: the seat has no keyboard and no pointer, as for a person who
+# uses no keyboard at all.
 # Exits with CMD's status, or 125 when the session cannot be started.
 set -euo pipefail
 
 me=sway.sh
-layout=us variant=
+layout=us variant= bare=0
 while (($#)); do
   case $1 in
     --layout) [[ $# -ge 2 ]] || { echo "$me: --layout needs a value" >&2; exit 125; }
               layout=${2%%:*}; [[ $2 == *:* ]] && variant=${2#*:}; shift 2 ;;
+    --bare) bare=1; shift ;;
     --) shift; break ;;
-    *) echo "usage: $me [--layout LAYOUT[:VARIANT]] -- CMD [ARGS...]" >&2; exit 125 ;;
+    *) echo "usage: $me [--layout LAYOUT[:VARIANT]] [--bare] -- CMD [ARGS...]" >&2; exit 125 ;;
   esac
 done
 (($#)) || { echo "$me: no command given" >&2; exit 125; }
@@ -191,8 +194,10 @@ for _ in events():  # until sway goes away
     pass
 PY
 py=/usr/bin/python3; [[ -x $py ]] || py=python3  # skips slow shims
+((bare)) && : >"$dir/seat.ok" || {
 "$py" "$dir/seat.py" "$layout" "$variant" "$dir/seat.ok" </dev/null >/dev/null 2>"$dir/seat.log" &
 seat_pid=$!
+}
 for ((i = 0; ; i++)); do
   [[ -e $dir/seat.ok ]] && break
   { kill -0 "$seat_pid" 2>/dev/null && ((i < 200)); } || fail "seat devices failed: $(tail -n1 "$dir/seat.log")"

@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
+#include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <algorithm>
 #include <chrono>
@@ -46,6 +47,15 @@ std::unique_ptr<WlrootsSink> WlrootsSink::Open(WaylandConnection& wayland, std::
     error = "the compositor refused the virtual keyboard or pointer";
     return nullptr;
   }
+  // On a seat that had no keyboard (a person who uses none), ours becomes its
+  // first, and the focused application learns of it only after a moment:
+  // a key before then is lost. A lone Shift tap, and that moment, first.
+  const std::uint32_t shift = sink->KeyFor(XKB_KEY_Shift_L);
+  zwp_virtual_keyboard_v1_key(keyboard, sink->Now(), shift, WL_KEYBOARD_KEY_STATE_PRESSED);
+  zwp_virtual_keyboard_v1_key(keyboard, sink->Now(), shift, WL_KEYBOARD_KEY_STATE_RELEASED);
+  wayland.Roundtrip();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  wayland.Pump();
   return sink;
 }
 
@@ -54,7 +64,9 @@ WlrootsSink::WlrootsSink(WaylandConnection& wayland, zwp_virtual_keyboard_v1* ke
     : m_wayland(wayland),
       m_keyboard(keyboard),
       m_pointer(pointer),
-      m_keysyms(KeysymStream::AllKeysyms()) {}
+      m_keysyms(KeysymStream::AllKeysyms()) {
+  m_keysyms.push_back(XKB_KEY_Shift_L);
+}
 
 WlrootsSink::~WlrootsSink() {
   // sway 1.7 crashes when a virtual keyboard goes within some 20 ms of its
