@@ -26,6 +26,17 @@ struct KeyStroke {
   friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
 };
 
+// Calls key(code, down) for each key event of `stroke` going down or up: the
+// modifiers frame the press only, as a typist's would, so that a modifier
+// is never left held.
+template <typename F>
+void ForEachKeyEvent(const KeyStroke& stroke, bool down, F&& key) {
+  if (!down) return key(stroke.key, false);
+  for (const std::uint32_t m : stroke.modifiers) key(m, true);
+  key(stroke.key, true);
+  for (auto m = stroke.modifiers.rbegin(); m != stroke.modifiers.rend(); ++m) key(*m, false);
+}
+
 class Keymap {
  public:
   // A layout by its XKB names, as /etc/default/keyboard and the desktop's

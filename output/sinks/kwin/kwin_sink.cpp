@@ -61,14 +61,7 @@ void KwinSink::Send(const InputRecord& r) {
     const Keymap* keymap = keysym ? m_wayland.SeatKeymap(error) : nullptr;
     const auto stroke = keymap ? keymap->Find(keysym) : std::nullopt;
     if (!stroke) return;
-    if (r.keyUp) {
-      Key(stroke->key, false);
-    } else {
-      // The modifiers frame the press only, as a typist's would.
-      for (const std::uint32_t m : stroke->modifiers) Key(m, true);
-      Key(stroke->key, true);
-      for (auto m = stroke->modifiers.rbegin(); m != stroke->modifiers.rend(); ++m) Key(*m, false);
-    }
+    ForEachKeyEvent(*stroke, !r.keyUp, [this](std::uint32_t key, bool down) { Key(key, down); });
   } else if (r.action == MouseAction::Move) {
     if (!r.dx && !r.dy) return;
     org_kde_kwin_fake_input_pointer_motion(m_input, wl_fixed_from_int(r.dx), wl_fixed_from_int(r.dy));

@@ -31,12 +31,7 @@ void UinputSink::Translator::Translate(const InputRecord& r, std::vector<input_e
   if (r.type == InputRecord::Type::Keyboard) {
     const std::uint32_t keysym = m_stream.KeysymOf(r);
     const auto stroke = keysym ? m_keymap->Find(keysym) : std::nullopt;
-    if (!stroke || stroke->key > KEY_MAX) return;
-    if (r.keyUp) return key(stroke->key, false);
-    // The modifiers frame the press only, as a typist's would.
-    for (const std::uint32_t m : stroke->modifiers) key(m, true);
-    key(stroke->key, true);
-    for (auto m = stroke->modifiers.rbegin(); m != stroke->modifiers.rend(); ++m) key(*m, false);
+    if (stroke && stroke->key <= KEY_MAX) ForEachKeyEvent(*stroke, !r.keyUp, key);
     return;
   }
   if (r.action == MouseAction::Move) {
