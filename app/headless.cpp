@@ -160,6 +160,13 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   }
   controller.SetMouseMode(o.mouseMode);
   controller.SetDwellTime(o.dwellMs);
+  Words words;
+  if (!OpenWords(o, words, error)) {
+    err << "tavrel: " << error << "\n";
+    return 1;
+  }
+  controller.SetCompletion(words.completion.get());
+  controller.SetCompletionOn(o.complete);
   if (!o.squarePath.empty() && !controller.OpenSquareFile(o.squarePath, error)) {
     err << "tavrel: " << error << "\n";
     return 1;

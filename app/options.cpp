@@ -137,7 +137,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
     };
     if (arg == "--headless" || arg == "--help" || arg == "-h" || arg == "--version" ||
         arg == "--list-joysticks" || arg == "--list-outputs" || arg == "--stats" ||
-        arg == "--reconnect") {
+        arg == "--reconnect" || arg == "--complete") {
       if (inlineValue) {
         error = std::string(arg) + " takes no value";
         return false;
@@ -149,6 +149,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       if (arg == "--list-outputs") o.listOutputs = true;
       if (arg == "--stats") o.stats = true;
       if (arg == "--reconnect") o.reconnect = true;
+      if (arg == "--complete") o.complete = true;
     } else if (takesValue("--source")) {
       if (needsValue() || !ParseSource(value, o, error)) return false;
     } else if (takesValue("--output")) {
@@ -201,6 +202,13 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
         return false;
       }
       o.chartPath = std::string(value);
+    } else if (takesValue("--words")) {
+      if (needsValue()) return false;
+      if (value.empty()) {
+        error = "--words needs the name of a word list (one word a line, a count after a tab)";
+        return false;
+      }
+      o.wordsPath = std::string(value);
     } else if (takesValue("--practice")) {
       if (needsValue()) return false;
       if (value.empty()) {
@@ -283,6 +291,13 @@ std::string HelpText() {
          "  --stats           at exit, print the poll timer's ticks per second and\n"
          "                    intervals, CPU time and peak memory (and, in the window,\n"
          "                    when its first frame was painted) on standard error\n"
+         "  --complete        offer the rest of the word after each letter, up to three\n"
+         "                    words at the top left, top right and bottom left corners: a\n"
+         "                    stroke to that corner alone types the rest and a space, and a\n"
+         "                    backspace right after takes it back (default: off; the\n"
+         "                    window's Mode menu turns it on and off too)\n"
+         "  --words FILE      the words completion offers, one a line, a count after a tab\n"
+         "                    (default: the built-in English list)\n"
          "  --practice FILE   practise on the standard phrase set: what you write goes to\n"
          "                    the practice window (standard error with --headless), not\n"
          "                    to the focused application, and the session's speed and\n"

@@ -31,6 +31,8 @@ struct Options {
   bool reconnect = false;
   std::string chartPath;     // write the gesture chart there and exit
   std::string practicePath;  // practise, saving the session there
+  bool complete = false;       // word completion on at the start
+  std::string wordsPath;      // the words it offers, instead of the built-in list
   bool phraseSeedGiven = false;
   std::uint64_t phraseSeed = 0;
   friend bool operator==(const Options&, const Options&) = default;

@@ -25,6 +25,10 @@ bool WindowRun::Open(std::ostream& reports) {
       return false;
     }
   }
+  if (!OpenWords(m_options, m_words, error)) {
+    m_err << "tavrel: " << error << "\n";
+    return false;
+  }
   m_origin = m_clock.TickCount();
   if (!OpenSink(m_options, m_out, [this] { return m_clock.TickCount() - m_origin; }, m_sink,
                 error)) {
@@ -45,6 +49,8 @@ void WindowRun::Fill(WindowParts& parts, bool& joystickFailed) {
   parts.mouseMode = o.mouseMode;
   parts.dwellMs = o.dwellMs;
   parts.squarePath = o.squarePath;
+  parts.completion = m_words.completion.get();
+  parts.completeAtStart = o.complete;
   parts.router = m_router.get();
   parts.practice.savePath = o.practicePath;
   if (o.phraseSeedGiven) parts.practice.seed = o.phraseSeed;

@@ -49,6 +49,7 @@ class WindowRun {
   std::uint32_t m_origin = 0;
   std::unique_ptr<KeyRouter> m_router;
   std::unique_ptr<CEventOutput> m_events;
+  Words m_words;
   TickStats m_ticks;
 };
 

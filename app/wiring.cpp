@@ -36,6 +36,15 @@ bool OpenSource(const Options& o, Clock& clock, std::ostream& reports, std::ostr
   return OpenJoystick(o, reports, err, out);
 }
 
+bool OpenWords(const Options& o, Words& words, std::string& error) {
+  if (!o.wordsPath.empty()) {
+    words.own = std::make_unique<WordList>();
+    if (!WordList::Load(o.wordsPath, *words.own, error)) return false;
+  }
+  words.completion = std::make_unique<Completion>(words.own ? *words.own : WordList::BuiltIn());
+  return true;
+}
+
 bool OpenSink(const Options& o, std::ostream& out, std::function<std::uint32_t()> now, Sink& s,
               std::string& error) {
   switch (o.output) {

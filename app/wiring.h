@@ -11,6 +11,8 @@
 #include "app/options.h"
 #include "joystick/driver.h"
 #include "output/input_record.h"
+#include "words/completion.h"
+#include "words/word_list.h"
 
 namespace tavrel {
 
@@ -44,6 +46,17 @@ std::unique_ptr<InputSink> OpenPlatformSink(const Options& o, std::string& error
 // --list-outputs: each output this session offers, or why not, and the one
 // auto takes. The exit status.
 int ListOutputs(const Options& o, std::ostream& out);
+
+// Word completion's words and state, from --words or the built-in list;
+// made whether or not --complete asks for it at the start, since the
+// window's menu can turn it on.
+struct Words {
+  std::unique_ptr<WordList> own;  // --words
+  std::unique_ptr<Completion> completion;
+};
+// False, with "FILE:LINE: what is wrong" (or what could not be read) in
+// `error`.
+bool OpenWords(const Options& o, Words& words, std::string& error);
 
 // `now` gives the time of a record for --output print. False, with one
 // line in `error` saying what failed and how to fix it.

@@ -7,6 +7,7 @@
 #include "output/event_output.h"
 #include "recognition/canvas.h"
 #include "recognition/view.h"
+#include "words/completion.h"
 
 namespace tavrel {
 
@@ -60,6 +61,8 @@ void CEntryController::RegisterLostHandler(CJoystick& joystick) {
 void CEntryController::StartWindow(const WindowParts& parts, CJoystick& joystick, TimerHost& host) {
   SetMouseMode(parts.mouseMode);
   SetDwellTime(parts.dwellMs);
+  SetCompletion(parts.completion);
+  SetCompletionOn(parts.completeAtStart);
   if (!parts.squarePath.empty()) {
     std::string error;
     if (!OpenSquareFile(parts.squarePath, error)) m_prompts.ShowError(error);
@@ -203,11 +206,35 @@ void CEntryController::EndGesture(signed char code) {
   m_spacePending = 0;
   m_backspacePending = 0;
   m_output.SendCharacter(code);
+  if (m_completion) {
+    for (std::size_t n = m_completion->Typed(code); n > 0; --n) m_output.SendCharacter('\b');
+  }
   m_view.Invalidate();
+}
+
+void CEntryController::SetCompletionOn(bool on) {
+  m_completion = on ? m_completionSource : nullptr;
+  m_view.Invalidate();
+}
+
+bool CEntryController::PickWord() {
+  if (!m_completion || m_spacePending || m_backspacePending) return false;
+  const SequenceCode code = m_square.GetSequenceCode();
+  // A single corner: its code is one digit, the corner itself.
+  if (code <= 0 || code > 0xF) return false;
+  const std::optional<std::string> typed = m_completion->Pick(static_cast<std::int32_t>(code));
+  if (!typed) return false;
+  m_square.EndStroke();
+  m_output.SendKeyStroke(vk::kGestureEnded);
+  m_startMarkerSent = 0;
+  for (const char c : *typed) m_output.SendCharacter(c);
+  m_view.Invalidate();
+  return true;
 }
 
 void CEntryController::CompleteStroke() {
   if (!SomethingInProgress()) return;
+  if (PickWord()) return;
   // Asked before EndStroke clears the code; the table has no key for it.
   const bool command = !m_spacePending && !m_backspacePending &&
                        m_square.GetSequenceCode() == kMouseModeStroke;

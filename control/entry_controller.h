@@ -22,6 +22,7 @@ namespace tavrel {
 class CEventOutput;
 class CJoystick;
 class Clock;
+class Completion;
 class TimerHost;
 class View;
 struct WindowParts;
@@ -106,6 +107,14 @@ class CEntryController {
     m_onLostContext = context;
   }
   bool LeftButtonHeld() const { return m_leftButtonDown != 0; }
+  // Word completion: offered after each letter, picked with a one-corner
+  // stroke to a pick corner. Off (the default), nothing behaves
+  // differently; without a completion it cannot be turned on.
+  void SetCompletion(Completion* completion) { m_completionSource = completion; }
+  void SetCompletionOn(bool on);
+  bool CanComplete() const { return m_completionSource != nullptr; }
+  // The completion in force: nullptr while it is off.
+  const Completion* ActiveCompletion() const { return m_completion; }
 
   // For drawing and tests.
   const CSquare& Square() const { return m_square; }
@@ -124,6 +133,9 @@ class CEntryController {
   // Marker 4, then the character `code` (0: the no-character marker); the
   // stroke and the quick gesture are over.
   void EndGesture(signed char code);
+  // A one-corner stroke to a pick corner with a word offered there: marker
+  // 4, then the rest of the word and a space. False when it picks nothing.
+  bool PickWord();
   Point ToSquare(std::int32_t x, std::int32_t y) const;
   // The bounding box of the traced points within the square area; false
   // when an axis has no usable point.
@@ -158,6 +170,8 @@ class CEntryController {
   void* m_onModeContext = nullptr;
   void (*m_onLost)(void*, bool) = nullptr;
   void* m_onLostContext = nullptr;
+  Completion* m_completionSource = nullptr;
+  Completion* m_completion = nullptr;
 };
 
 // The single controller, which the poller's slot functions reach.

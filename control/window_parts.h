@@ -12,6 +12,7 @@ namespace tavrel {
 class AcquisitionDriver;
 class CEventOutput;
 class Clock;
+class Completion;
 class KeyRouter;
 class TickStats;
 
@@ -48,6 +49,10 @@ struct WindowParts {
   KeyRouter* router = nullptr;
   PracticeSetup practice;
   bool practiceAtStart = false;
+  // Word completion, which the menu turns on and off; on at the start with
+  // --complete.
+  Completion* completion = nullptr;
+  bool completeAtStart = false;
   // When set, a lost joystick is looked for again, about once a second,
   // until this says it is back; then it settles again and typing goes on.
   std::function<bool()> reopen;

@@ -10,6 +10,8 @@
 #include "output/sinks/print/print_sink.h"
 #include "tests/fakes/fake_prompts.h"
 #include "tests/fakes/recording_view.h"
+#include "words/completion.h"
+#include "words/word_list.h"
 
 namespace tavrel {
 namespace {
@@ -538,6 +540,50 @@ TEST_F(Controller, DefineSquareIsRefusedWhileItRunsAndInMouseMode) {
   EXPECT_FALSE(c.CanDefineSquare());
   c.OnDefineSquare();
   EXPECT_EQ(prompts.asked.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tavrel
+
+namespace tavrel {
+namespace {
+
+// Word completion through the controller: a one-corner stroke picks, its
+// keys come between the gesture's markers, and a backspace flick right after
+// takes the whole pick back.
+TEST_F(Controller, APickTypesTheRestOfTheWordAndABackspaceTakesItBack) {
+  WordList words;
+  std::string error;
+  ASSERT_TRUE(WordList::Parse("tea\t9\nten\t5\n", "words", words, error)) << error;
+  Completion completion(words);
+  c.SetCompletion(&completion);
+  // Off until turned on: a lone corner types nothing, as ever.
+  for (Point p : {kTL, kTR, kBR}) Move(p);  // t
+  Dwell(3000);
+  Printed();
+  At(4000);
+  Move(kTL);
+  Dwell(4000);
+  EXPECT_EQ(Printed(), Concat({Keys(4000, {"0x0001"}), Keys(4165, {"0x0004", "0x0005"})}));
+
+  c.SetCompletionOn(true);
+  for (Point p : {kTL, kTR, kBR}) Move(p);  // t
+  Dwell(5000);
+  Printed();
+  EXPECT_EQ(completion.Candidates()[0], "tea");
+  EXPECT_EQ(completion.Candidates()[1], "ten");
+  At(6000);
+  Move(kTR);  // the second candidate
+  Dwell(6000);
+  EXPECT_EQ(Printed(), Concat({Keys(6000, {"0x0001"}), Keys(6165, {"0x0004", "0x0045", "0x004E",
+                                                                     "0x0020"})}));
+  EXPECT_FALSE(c.SomethingInProgress());
+  At(7000);
+  Move(kLeft);  // a backspace flick
+  Dwell(7000);
+  EXPECT_EQ(Printed(), Concat({Keys(7000, {"0x0001"}),
+                               Keys(7165, {"0x0004", "0x0008", "0x0008", "0x0008"})}));
+  EXPECT_EQ(completion.Prefix(), "t");
 }
 
 }  // namespace

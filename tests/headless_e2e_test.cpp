@@ -424,3 +424,33 @@ TEST_F(Headless, AMeasurementBoardTypesThroughComedilibAndAFailedReadSaysWhyOnce
 
 }  // namespace
 }  // namespace tavrel
+
+namespace tavrel {
+namespace {
+
+TEST_F(Headless, WordCompletionPicksTypeTheTextExactly) {
+  // Capitals, full stops and words the list lacks among the picks.
+  const std::string text = "The quick brown fox jumps over the lazy dog. Please call Zyxwv "
+                           "tomorrow about the meeting, then go home\n";
+  const std::string plain = text.substr(0, text.find(',')) + text.substr(text.find(',') + 1);
+  const RunResult picked = RoundTrip(plain, {"--complete"}, {"--complete"});
+  EXPECT_EQ(picked.status, 0) << picked.err;
+  EXPECT_EQ(picked.out, plain + "\n");
+  // Without --complete the same trace's picks type nothing: they are lone corners.
+  const RunResult off = RoundTrip(plain, {"--complete"}, {});
+  EXPECT_NE(off.out, plain + "\n");
+
+  // A person's own list: its words are offered, and a bad line stops the start.
+  const std::string words = Write("mine.txt", "zyxwvut\t5\nzebra\n");
+  const RunResult own =
+      RoundTrip("zyxwvut zyxwvut ", {"--complete", "--words", words}, {"--complete", "--words", words});
+  EXPECT_EQ(own.out, "zyxwvut zyxwvut \n") << own.err;
+  const std::string bad = Write("bad.txt", "fine\nnot fine\n");
+  const RunResult r = Tavrel({"--headless", "--complete", "--words", bad, "--output", "none",
+                              "--source", "replay:" + Write("rest.trace", "0 2.96 2.79 0\n")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "tavrel: " + bad + ":2: a word is letters a to z only, not 'not fine'\n");
+}
+
+}  // namespace
+}  // namespace tavrel

@@ -1,10 +1,13 @@
 #include "tools/trace_generator.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <sstream>
 #include <vector>
 
 #include "recognition/square.h"
+#include "words/completion.h"
 
 namespace tavrel {
 namespace {
@@ -41,6 +44,34 @@ TraceWriter::TraceWriter(const TraceStyle& style) : m_style(style) {
   m_out << "# time_ms x_volts y_volts switch_volts\n";
   Line(kRest);
   m_t = 3000;  // past the settle period and the filling of the filters
+  if (style.words) m_completion = std::make_unique<Completion>(*style.words);
+}
+
+TraceWriter::~TraceWriter() = default;
+
+std::size_t TraceWriter::PickAt(const std::string& text, std::size_t at,
+                                std::int32_t& corner) const {
+  if (!m_completion || m_completion->Prefix().empty()) return 0;
+  std::size_t end = at;
+  while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
+  // A pick ends with a space: the word must be followed by one.
+  if (end >= text.size() || text[end] != ' ') return 0;
+  std::string word = m_completion->Prefix();
+  for (std::size_t i = at; i < end; ++i) {
+    word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+  }
+  // Capitals after the first letter would be lost: the rest is lower case.
+  for (std::size_t i = at; i < end; ++i) {
+    if (std::isupper(static_cast<unsigned char>(text[i]))) return 0;
+  }
+  const auto& shown = m_completion->Candidates();
+  const auto it = std::find(shown.begin(), shown.end(), word);
+  if (it == shown.end()) return 0;
+  std::size_t corners = m_style.quickSpace ? 0 : Sequences().at(' ').size();
+  for (std::size_t i = at; i < end; ++i) corners += Sequences().at(text[i]).size();
+  if (corners <= 1) return 0;
+  corner = Completion::kPickCorners[static_cast<std::size_t>(it - shown.begin())];
+  return end - at + 1;
 }
 
 void TraceWriter::Line(StickVolts v, double switchVolts) {
@@ -65,7 +96,16 @@ void TraceWriter::Path(const std::vector<StickVolts>& path) {
 }
 
 bool TraceWriter::Type(const std::string& text, std::string& error) {
-  for (unsigned char ch : text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    std::int32_t corner = 0;
+    if (const std::size_t picked = PickAt(text, at, corner)) {
+      Path({CornerVolts(corner)});
+      m_completion->Pick(corner);
+      at += picked - 1;
+      continue;
+    }
+    const unsigned char ch = static_cast<unsigned char>(text[at]);
+    if (m_completion) m_completion->Typed(static_cast<signed char>(ch));
     std::vector<StickVolts> path;
     if (ch == ' ' && m_style.quickSpace) {
       path.push_back(kRightBand);

@@ -5,17 +5,24 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace tavrel {
 
+class Completion;
+class WordList;
+
 struct TraceStyle {
   bool switchEnds = false;  // end gestures with the switch (for --dwell 0)
   bool quickSpace = true;   // a flick into the right band types a space
   std::uint32_t cornerHoldMs = 150;
   std::uint32_t restHoldMs = 450;  // ends a gesture with the default dwell of 160 ms
+  // With a word list, a word is picked, as tavrel --complete offers it,
+  // wherever that takes fewer corners than typing its rest and the space.
+  const WordList* words = nullptr;
 };
 
 struct StickVolts {
@@ -27,6 +34,7 @@ struct StickVolts {
 class TraceWriter {
  public:
   explicit TraceWriter(const TraceStyle& style);
+  ~TraceWriter();
 
   // Each character by its shortest stroke, as GenerateTrace writes them.
   // False, with `error` naming it, for a character the table cannot write.
@@ -43,9 +51,14 @@ class TraceWriter {
   void Line(StickVolts v, double switchVolts = 0.0);
   void Path(const std::vector<StickVolts>& path);
 
+  // The letters of `text` from `at` on that a pick there would type, when
+  // one saves corners; 0 when none does.
+  std::size_t PickAt(const std::string& text, std::size_t at, std::int32_t& corner) const;
+
   TraceStyle m_style;
   std::ostringstream m_out;
   std::uint32_t m_t = 0;
+  std::unique_ptr<Completion> m_completion;
 };
 
 // False, with `error` naming it, for a character the table cannot write.

@@ -11,6 +11,7 @@
 
 #include "learning/practice.h"
 #include "tools/trace_generator.h"
+#include "words/word_list.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ std::string PracticeText(std::uint64_t seed, std::size_t count, std::size_t slip
 
 int main(int argc, char** argv) {
   tavrel::TraceStyle style;
+  tavrel::WordList ownWords;
+  bool complete = false;
   std::string text;
   bool haveText = false;
   unsigned long long practiceSeed = 0, practiceCount = 0, slipEvery = 0, errorEvery = 0;
@@ -72,6 +75,15 @@ int main(int argc, char** argv) {
     } else if (a == "--slip-every" || a == "--error-every") {
       if (!number(i, argv[i], 0, 500, a == "--slip-every" ? slipEvery : errorEvery)) return 2;
       if (practiceCount) text = PracticeText(practiceSeed, practiceCount, slipEvery, errorEvery);
+    } else if (a == "--complete") {
+      complete = true;
+    } else if (a == "--words" && i + 1 < argc) {
+      std::string error;
+      if (!tavrel::WordList::Load(argv[++i], ownWords, error)) {
+        std::cerr << "tavrel-tracegen: " << error << "\n";
+        return 1;
+      }
+      style.words = &ownWords;
     } else if (a == "--switch") {
       style.switchEnds = true;
     } else if (a == "--corner-space") {
@@ -100,7 +112,10 @@ int main(int argc, char** argv) {
                    "  --slip-every N       with --practice: every Nth phrase has a wrong letter\n"
                    "                       put right with a backspace\n"
                    "  --error-every N      with --practice: every Nth phrase has a wrong letter\n"
-                   "                       left in\n";
+                   "                       left in\n"
+                   "  --complete           pick the words tavrel --complete offers, wherever a\n"
+                   "                       pick takes fewer corners than the rest of the word\n"
+                   "  --words FILE         with --complete: the words of tavrel --words FILE\n";
       return 0;
     } else if (!a.starts_with("--") && !haveText) {
       text = std::string(a);
@@ -114,6 +129,8 @@ int main(int argc, char** argv) {
     std::cerr << "tavrel-tracegen: give the text to type (see --help)\n";
     return 2;
   }
+  if (complete && !style.words) style.words = &tavrel::WordList::BuiltIn();
+  if (!complete) style.words = nullptr;
   std::string trace, error;
   if (!tavrel::GenerateTrace(text, style, trace, error)) {
     std::cerr << "tavrel-tracegen: " << error << "\n";

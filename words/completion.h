@@ -1,0 +1,52 @@
+// Word completion as the user writes: which words are offered at the three
+// pick corners after each letter, what a pick types, and how a backspace
+// right after a pick takes it back. Platform-free; the controller tells it
+// what was typed and asks it what a one-corner stroke picks.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "recognition/corner.h"
+#include "words/word_list.h"
+
+namespace tavrel {
+
+class Completion {
+ public:
+  // The corners whose one-corner strokes type nothing otherwise, in the
+  // order of the candidates: the most likely at the top left.
+  static constexpr std::array<std::int32_t, Completer::kCandidates> kPickCorners{TL, TR, BL};
+
+  explicit Completion(const WordList& list) : m_completer(list) {}
+
+  // The word offered at each pick corner; empty where none is.
+  const std::array<std::string, Completer::kCandidates>& Candidates() const { return m_shown; }
+  // The letters written of the word begun (lower case).
+  const std::string& Prefix() const { return m_prefix; }
+
+  // What a one-corner stroke to `corner` types: the rest of the word offered
+  // there and a space; nothing when no word is offered there.
+  std::optional<std::string> Pick(std::int32_t corner);
+  // A character the table typed (0 for none). Returns how many backspaces
+  // more to send: a backspace right after a pick takes the whole pick back,
+  // of which the backspace itself removes one character.
+  std::size_t Typed(signed char code);
+  // Picks and typed characters, for keystrokes per character.
+  std::uint64_t Picks() const { return m_picks; }
+
+ private:
+  void Offer();
+
+  Completer m_completer;
+  std::string m_prefix;
+  std::array<std::string, Completer::kCandidates> m_shown;
+  // The last pick, while it can still be taken back.
+  std::string m_pickedWord, m_pickedFrom;
+  std::size_t m_pickedLength = 0;
+  std::uint64_t m_picks = 0;
+};
+
+}  // namespace tavrel

@@ -1,0 +1,149 @@
+#include "words/word_list.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace tavrel {
+
+extern const char kEnglishWordText[];
+
+namespace {
+
+// A word written once in this run ranks with the list's tenth word: it
+// is likely to come again, and a person's own words are often not in it.
+constexpr std::uint64_t kWrittenBoost = 1'000'000;
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+}  // namespace
+
+bool WordList::Parse(std::string_view text, const std::string& name, WordList& out,
+                     std::string& error) {
+  std::map<std::string, std::uint64_t> counts;
+  std::size_t lineNo = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    const auto fail = [&](const std::string& what) {
+      error = name + ":" + std::to_string(lineNo) + ": " + what;
+      return false;
+    };
+    const std::size_t tab = line.find('\t');
+    const std::string_view word = line.substr(0, tab);
+    if (word.empty() || !std::all_of(word.begin(), word.end(), IsLetter)) {
+      return fail("a word is letters a to z only, not '" + std::string(word) + "'");
+    }
+    std::uint64_t count = 1;
+    if (tab != std::string_view::npos) {
+      const std::string_view c = line.substr(tab + 1);
+      const auto [ptr, ec] = std::from_chars(c.data(), c.data() + c.size(), count);
+      if (c.empty() || ec != std::errc() || ptr != c.data() + c.size()) {
+        return fail("the count after the tab must be a whole number from 0 to "
+                    "18446744073709551615, not '" + std::string(c) + "'");
+      }
+    }
+    std::string lower(word);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char ch) { return static_cast<char>(ch | 0x20); });
+    // A word listed twice keeps its larger count.
+    std::uint64_t& kept = counts[lower];
+    kept = std::max(kept, count);
+  }
+  WordList list;
+  list.m_entries.reserve(counts.size());
+  for (auto& [word, count] : counts) list.m_entries.push_back({word, count});
+  out = std::move(list);
+  return true;
+}
+
+bool WordList::Load(const std::string& path, WordList& out, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read the word list " + path;
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) {
+    error = "cannot read the word list " + path;
+    return false;
+  }
+  return Parse(text.str(), path, out, error);
+}
+
+const WordList& WordList::BuiltIn() {
+  static const WordList list = [] {
+    WordList l;
+    std::string error;
+    // Checked by the tests: the built-in list always parses.
+    Parse(kEnglishWordText, "built-in word list", l, error);
+    return l;
+  }();
+  return list;
+}
+
+std::uint64_t Completer::Score(const std::string& word, std::uint64_t count) const {
+  const auto written = m_written.find(word);
+  const std::uint64_t times = written == m_written.end() ? 0 : written->second;
+  // No overflow: a count near the top stays there.
+  const std::uint64_t boost = times * kWrittenBoost;
+  return count > UINT64_MAX - boost ? UINT64_MAX : count + boost;
+}
+
+std::vector<std::string> Completer::Candidates(std::string_view prefix, std::size_t n) const {
+  struct Scored {
+    std::uint64_t score;
+    const std::string* word;
+  };
+  std::vector<Scored> best;
+  const auto consider = [&](const std::string& word, std::uint64_t count) {
+    if (word.size() <= prefix.size()) return;
+    const Scored s{Score(word, count), &word};
+    // Higher score first; between equals, the word first in the alphabet.
+    const auto before = [](const Scored& a, const Scored& b) {
+      return a.score != b.score ? a.score > b.score : *a.word < *b.word;
+    };
+    if (best.size() == n && !before(s, best.back())) return;
+    best.insert(std::upper_bound(best.begin(), best.end(), s, before), s);
+    if (best.size() > n) best.pop_back();
+  };
+  if (n == 0 || prefix.empty()) return {};
+  const auto& entries = m_list.Entries();
+  const auto from = [&entries](std::string_view word) {
+    return std::lower_bound(entries.begin(), entries.end(), word,
+                            [](const WordList::Entry& e, std::string_view w) { return e.word < w; });
+  };
+  for (auto it = from(prefix); it != entries.end() && it->word.starts_with(prefix); ++it) {
+    consider(it->word, it->count);
+  }
+  // Words of this run that the list lacks.
+  for (auto w = m_written.lower_bound(prefix); w != m_written.end() && w->first.starts_with(prefix);
+       ++w) {
+    const auto listed = from(w->first);
+    if (listed == entries.end() || listed->word != w->first) consider(w->first, 0);
+  }
+  std::vector<std::string> out;
+  for (const Scored& s : best) out.push_back(*s.word);
+  return out;
+}
+
+void Completer::Written(std::string_view word) {
+  if (word.empty()) return;
+  auto it = m_written.find(word);
+  if (it == m_written.end()) it = m_written.emplace(std::string(word), 0).first;
+  if (it->second < UINT32_MAX) ++it->second;
+}
+
+void Completer::Unwritten(std::string_view word) {
+  const auto it = m_written.find(word);
+  if (it == m_written.end()) return;
+  if (--it->second == 0) m_written.erase(it);
+}
+
+}  // namespace tavrel

@@ -1,0 +1,60 @@
+// The words that completion offers, with how often each is written, and the
+// candidates for the letters of a word begun.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrel {
+
+class WordList {
+ public:
+  struct Entry {
+    std::string word;  // lower case
+    std::uint64_t count = 0;
+  };
+
+  // One word a line, lower or upper case letters a to z only, optionally
+  // followed by a tab and a whole count (1 without one). False, with
+  // "NAME:LINE: what is wrong" in `error`, on the first bad line; `out` is
+  // then unchanged.
+  static bool Parse(std::string_view text, const std::string& name, WordList& out,
+                    std::string& error);
+  static bool Load(const std::string& path, WordList& out, std::string& error);
+  // The English list built into the program.
+  static const WordList& BuiltIn();
+
+  std::size_t size() const { return m_entries.size(); }
+  // In the order of their words.
+  const std::vector<Entry>& Entries() const { return m_entries; }
+
+ private:
+  std::vector<Entry> m_entries;  // sorted by word, each word once
+};
+
+// Candidates for a word begun: words longer than the letters written so
+// far that begin with them, the most likely first. Likelihood is the
+// list's count, raised for every time a word is written in this run: that
+// memory lives as long as the object, and nothing of it is saved.
+class Completer {
+ public:
+  static constexpr std::size_t kCandidates = 3;
+  explicit Completer(const WordList& list) : m_list(list) {}
+
+  // At most `n` words for `prefix` (lower case letters).
+  std::vector<std::string> Candidates(std::string_view prefix, std::size_t n = kCandidates) const;
+  // A word was written (typed whole or picked), or a pick was taken back.
+  void Written(std::string_view word);
+  void Unwritten(std::string_view word);
+
+ private:
+  std::uint64_t Score(const std::string& word, std::uint64_t count) const;
+
+  const WordList& m_list;
+  std::map<std::string, std::uint32_t, std::less<>> m_written;
+};
+
+}  // namespace tavrel
