@@ -109,6 +109,11 @@ bool UpdateItem(int command, const Settings& s, ItemState& state) {
     case cmd::kModeText:
       state.radio = !s.mouseMode;
       return true;
+    case cmd::kWordCompletion:
+      state.enabled = s.canComplete;
+      state.radio = s.completion;
+      state.check = true;
+      return true;
     default:
       break;
   }

@@ -17,6 +17,7 @@ inline constexpr int kDefineSquare = 32771;
 inline constexpr int kExit = 32773;
 inline constexpr int kModeMouse = 32780;
 inline constexpr int kModeText = 32781;
+inline constexpr int kWordCompletion = 32782;
 inline constexpr int kDwellVeryLong = 32791;
 inline constexpr int kDwellLong = 32792;
 inline constexpr int kDwellMedium = 32793;
@@ -55,11 +56,15 @@ int AcceleratorCommand(char key);
 struct Settings {
   bool mouseMode = false;
   std::int32_t dwellMs = 160;
+  bool completion = false;     // word completion is on
+  bool canComplete = false;    // and can be turned on
 };
 // What an update handler leaves an item with.
 struct ItemState {
   bool enabled = true;
-  bool radio = false;
+  bool radio = false;  // marked
+  // The mark is a check of its own, not the dot of one of a group.
+  bool check = false;
 };
 // Runs the update handler of `command` on `state`; false (the state left
 // alone) when the command has none.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "control/commands.h"
 #include "control/prompts.h"
 #include "recognition/geometry.h"
 #include "recognition/square.h"
@@ -113,6 +114,10 @@ class CEntryController {
   void SetCompletion(Completion* completion) { m_completionSource = completion; }
   void SetCompletionOn(bool on);
   bool CanComplete() const { return m_completionSource != nullptr; }
+  // What the menu's update rules read.
+  Settings MenuSettings() const {
+    return {IsMouseMode(), m_dwellTime, m_completion != nullptr, CanComplete()};
+  }
   // The completion in force: nullptr while it is off.
   const Completion* ActiveCompletion() const { return m_completion; }
 

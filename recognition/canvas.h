@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "recognition/geometry.h"
 
@@ -54,6 +55,9 @@ class Canvas {
   virtual void Ellipse(const Rect& bounds) = 0;
   virtual void MoveTo(Point p) = 0;
   virtual void LineTo(Point p) = 0;
+  // One line of UTF-8 text centred in `box`, `pixelHeight` tall, in the
+  // current pen's colour over what is already there.
+  virtual void Text(const Rect& box, std::string_view text, std::int32_t pixelHeight) = 0;
 };
 
 // The 6 by 6 bounds of the dot drawn for a point.

@@ -18,7 +18,7 @@ TEST(Commands, MenuIsFourPopupsInOrderWithTheirItemsAndSecondColumns) {
   const std::vector<std::string> expected{
       "popup &File", "&Open\tCtrl+O 57601", "&Save As...\tCtrl+S 32770",
       "&Define Square...\tCtrl+D 32771", "-", "E&xit 32773",
-      "popup &Mode", "&Mouse\tCtrl+M 32780", "&Text\tCtrl+T 32781",
+      "popup &Mode", "&Mouse\tCtrl+M 32780", "&Text\tCtrl+T 32781", "-", "Word &Completion 32782",
       "popup &Dwell", "Very L&ong\t260 32791", "&Long\t210 32792", "&Medium\t160 32793",
       "&Short\t110 32794", "Very S&hort\t60 32795", "-", "&Custom...\t300 32797",
       "S&witch 32796",
@@ -63,6 +63,16 @@ TEST(Commands, UpdateRulesMarkExactlyOneModeAndOneDwellItem) {
     EXPECT_EQ(define.enabled, !mouse);
     EXPECT_EQ(m.radio, mouse);
     EXPECT_EQ(t.radio, !mouse);
+  }
+  // Word completion: a check of its own, greyed without a word list.
+  for (const bool can : {false, true}) {
+    for (const bool on : {false, true}) {
+      ItemState w;
+      ASSERT_TRUE(UpdateItem(cmd::kWordCompletion, {false, 160, on && can, can}, w));
+      EXPECT_EQ(w.enabled, can);
+      EXPECT_EQ(w.radio, on && can);
+      EXPECT_TRUE(w.check);
+    }
   }
   // No handler: the state is left as it was.
   for (const int c : {cmd::kFileOpen, cmd::kFileSaveAs, cmd::kExit, cmd::kAbout, 0}) {

@@ -170,10 +170,12 @@ void CEntryDlg::BuildMenu() {
     item->setData(row.command);
     ItemState state;
     if (UpdateItem(row.command, Settings{}, state) && row.command != cmd::kDefineSquare) {
-      // Marked items show a radio dot, as one of a group.
-      if (!radios) radios = new QActionGroup(popup);
+      // Marked items show a radio dot, as one of a group, or a check.
       item->setCheckable(true);
-      radios->addAction(item);
+      if (!state.check) {
+        if (!radios) radios = new QActionGroup(popup);
+        radios->addAction(item);
+      }
     }
     const int command = row.command;
     connect(item, &QAction::triggered, this, [this, command] { OnCommand(command); });
@@ -191,7 +193,7 @@ QAction* CEntryDlg::Item(int command) const {
 
 void CEntryDlg::UpdateItems(const QList<QAction*>& items) {
   if (!m_square) return;
-  const Settings settings{m_square->IsMouseMode(), m_square->DwellTime()};
+  const Settings settings = m_square->MenuSettings();
   for (QAction* item : items) {
     if (item->isSeparator() || item->menu()) continue;
     ItemState state{item->isEnabled(), item->isChecked()};
@@ -229,6 +231,7 @@ bool CEntryDlg::OnCommand(int command) {
       {cmd::kFileOpen, &CEntryDlg::OnFileOpen},   {cmd::kFileSaveAs, &CEntryDlg::OnFileSaveAs},
       {cmd::kDefineSquare, &CEntryDlg::OnDefineSquare}, {cmd::kExit, &CEntryDlg::OnExit},
       {cmd::kModeMouse, &CEntryDlg::OnModeMouse}, {cmd::kModeText, &CEntryDlg::OnModeText},
+      {cmd::kWordCompletion, &CEntryDlg::OnWordCompletion},
       {cmd::kAbout, &CEntryDlg::OnAbout},
       {cmd::kGestureChart, &CEntryDlg::OnGestureChart}, {cmd::kPractice, &CEntryDlg::OnPractice},
   };
@@ -263,6 +266,8 @@ void CEntryDlg::OnExit() {
 void CEntryDlg::OnModeMouse() { m_square->SetMouseMode(true); }
 
 void CEntryDlg::OnModeText() { m_square->SetMouseMode(false); }
+
+void CEntryDlg::OnWordCompletion() { m_square->SetCompletionOn(!m_square->ActiveCompletion()); }
 
 void CEntryDlg::OnDwell(int command) {
   if (const std::int32_t preset = PresetDwell(command); preset >= 0) {

@@ -87,6 +87,7 @@ class CEntryDlg : public QDialog {
   void OnExit();
   void OnModeMouse();
   void OnModeText();
+  void OnWordCompletion();
   void OnDwell(int command);
   void OnAbout();
   void OnGestureChart();

@@ -1,9 +1,13 @@
 #include "ui/qt_canvas.h"
 
 #include <QBrush>
+#include <QColor>
+#include <QFont>
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
+#include <QRectF>
+#include <QString>
 #include <algorithm>
 #include <cstdint>
 
@@ -75,6 +79,18 @@ void QtCanvas::Ellipse(const Rect& bounds) {
 }
 
 void QtCanvas::MoveTo(Point p) { m_current = p; }
+
+void QtCanvas::Text(const Rect& box, std::string_view text, std::int32_t pixelHeight) {
+  m_painter.save();
+  QFont font = m_painter.font();
+  font.setPixelSize(std::max(1, pixelHeight));
+  m_painter.setFont(font);
+  m_painter.setPen(QColor(m_pen.colour.r, m_pen.colour.g, m_pen.colour.b));
+  m_painter.drawText(QRectF(box.left, box.top, box.right - box.left, box.bottom - box.top),
+                     Qt::AlignCenter | Qt::TextSingleLine,
+                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  m_painter.restore();
+}
 
 void QtCanvas::LineTo(Point p) {
   // In floating point, which Qt clips itself: no endpoint can overflow.

@@ -21,6 +21,7 @@ class QtCanvas : public Canvas {
   void Ellipse(const Rect& bounds) override;
   void MoveTo(Point p) override;
   void LineTo(Point p) override;
+  void Text(const Rect& box, std::string_view text, std::int32_t pixelHeight) override;
 
  private:
   QPainter& m_painter;

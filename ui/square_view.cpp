@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "control/candidates.h"
 #include "control/entry_controller.h"
 #include "recognition/canvas.h"
 #include "ui/qt_canvas.h"
@@ -56,6 +57,7 @@ void CSquareView::paintEvent(QPaintEvent* event) {
   QtCanvas canvas(painter);
   DrawMainWindow(canvas, m_controller->SquareArea(), m_controller->DwellZone(),
                  m_controller->Square());
+  DrawCandidates(canvas, *m_controller);
   const QRect area = event->rect();
   for (const Dot& d : m_dots) {
     QRect box;

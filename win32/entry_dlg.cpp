@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "control/candidates.h"
 #include "control/commands.h"
 #include "control/entry_controller.h"
 #include "joystick/joystick.h"
@@ -40,7 +41,7 @@ bool Update(HMENU menu, UINT item, UINT by, int command, const Settings& setting
     info.cbSize = sizeof info;
     info.fMask = MIIM_FTYPE | MIIM_STATE;
     GetMenuItemInfoA(menu, item, by == MF_BYPOSITION, &info);
-    info.fType |= MFT_RADIOCHECK;
+    if (!after.check) info.fType |= MFT_RADIOCHECK;
     info.fState = (info.fState & ~MFS_CHECKED) | (after.radio ? MFS_CHECKED : 0);
     SetMenuItemInfoA(menu, item, by == MF_BYPOSITION, &info);
   }
@@ -219,7 +220,7 @@ void CEntryDlg::ShowDriverError(const std::string& message) {
 
 void CEntryDlg::UpdateItems(HMENU popup) {
   if (!m_square) return;
-  const Settings settings{m_square->IsMouseMode(), m_square->DwellTime()};
+  const Settings settings = m_square->MenuSettings();
   const int count = GetMenuItemCount(popup);
   for (int i = 0; i < count; ++i) {
     if (GetSubMenu(popup, i)) continue;
@@ -254,7 +255,7 @@ bool CEntryDlg::OnCommand(int command) {
   const UINT id = static_cast<UINT>(command);
   if (GetMenuState(m_menu, id, MF_BYCOMMAND) == static_cast<UINT>(-1)) return false;
   Update(m_menu, id, MF_BYCOMMAND, command,
-         Settings{m_square->IsMouseMode(), m_square->DwellTime()});
+         m_square->MenuSettings());
   if (!StateOf(m_menu, id, MF_BYCOMMAND).enabled) return false;
   switch (command) {
     case cmd::kFileOpen:
@@ -271,6 +272,9 @@ bool CEntryDlg::OnCommand(int command) {
       return true;  // the window is on its way out
     case cmd::kModeMouse:
       OnModeMouse();
+      break;
+    case cmd::kWordCompletion:
+      m_square->SetCompletionOn(!m_square->ActiveCompletion());
       break;
     case cmd::kModeText:
       OnModeText();
@@ -378,6 +382,7 @@ void CEntryDlg::OnPaint() {
     {
       GdiCanvas canvas(dc);
       DrawMainWindow(canvas, m_square->SquareArea(), m_square->DwellZone(), m_square->Square());
+      DrawCandidates(canvas, *m_square);
     }
     if (m_square->IsMouseMode()) DrawMouseHint(dc);
   }

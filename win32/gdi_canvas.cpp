@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace tavrel {
 namespace {
@@ -25,6 +26,7 @@ GdiCanvas::~GdiCanvas() {
   SelectObject(m_dc, m_firstBrush);
   for (const auto& p : m_pens) DeleteObject(p.object);
   for (const auto& b : m_brushes) DeleteObject(b.object);
+  for (const auto& f : m_fonts) DeleteObject(f.object);
 }
 
 template <class Value, class Make>
@@ -75,5 +77,27 @@ void GdiCanvas::Ellipse(const Rect& b) {
 void GdiCanvas::MoveTo(Point p) { MoveToEx(m_dc, Clip(p.x), Clip(p.y), nullptr); }
 
 void GdiCanvas::LineTo(Point p) { ::LineTo(m_dc, Clip(p.x), Clip(p.y)); }
+
+void GdiCanvas::Text(const Rect& box, std::string_view text, std::int32_t pixelHeight) {
+  HGDIOBJ font = Cached(m_fonts, pixelHeight, [pixelHeight]() -> HGDIOBJ {
+    // A negative height asks for that character height in pixels.
+    return CreateFontA(-std::max(1, pixelHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, "MS Shell Dlg");
+  });
+  // UTF-8 to the system's wide characters.
+  const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(std::max(n, 0)), L'\0');
+  if (n > 0) MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
+  HGDIOBJ oldFont = font ? SelectObject(m_dc, font) : nullptr;
+  const int oldMode = SetBkMode(m_dc, TRANSPARENT);
+  const COLORREF oldColour = SetTextColor(m_dc, RGB(m_pen.colour.r, m_pen.colour.g, m_pen.colour.b));
+  RECT r{Clip(box.left), Clip(box.top), Clip(box.right), Clip(box.bottom)};
+  DrawTextW(m_dc, wide.c_str(), static_cast<int>(wide.size()), &r,
+            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SetTextColor(m_dc, oldColour);
+  SetBkMode(m_dc, oldMode);
+  if (oldFont) SelectObject(m_dc, oldFont);
+}
 
 }  // namespace tavrel

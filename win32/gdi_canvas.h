@@ -28,6 +28,7 @@ class GdiCanvas : public Canvas {
   void Ellipse(const Rect& bounds) override;
   void MoveTo(Point p) override;
   void LineTo(Point p) override;
+  void Text(const Rect& box, std::string_view text, std::int32_t pixelHeight) override;
 
   HDC Dc() const { return m_dc; }
 
@@ -53,6 +54,7 @@ class GdiCanvas : public Canvas {
   Brush m_brush;
   std::vector<Made<Pen>> m_pens;
   std::vector<Made<Brush>> m_brushes;
+  std::vector<Made<std::int32_t>> m_fonts;  // by pixel height
 };
 
 }  // namespace tavrel

@@ -32,6 +32,10 @@ class RecordingCanvas : public Canvas {
   void Ellipse(const Rect& r) override { log.push_back("ellipse " + Describe(r)); }
   void MoveTo(Point p) override { log.push_back("move " + Describe(p)); }
   void LineTo(Point p) override { log.push_back("line " + Describe(p)); }
+  void Text(const Rect& box, std::string_view text, std::int32_t pixelHeight) override {
+    log.push_back("text " + Describe(box) + " " + std::to_string(pixelHeight) + " " +
+                  std::string(text));
+  }
 
   static std::string Describe(Rgb c) {
     return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);

@@ -1,0 +1,40 @@
+#include "control/candidates.h"
+
+#include <algorithm>
+
+#include "control/entry_controller.h"
+#include "recognition/canvas.h"
+#include "words/completion.h"
+
+namespace tavrel {
+namespace {
+
+// Dark blue: apart from the black square and the red dots, read at a glance.
+constexpr Rgb kCandidateColour{0, 0, 170};
+constexpr std::int32_t kLargest = 20, kSmallest = 9;
+
+}  // namespace
+
+void DrawCandidates(Canvas& canvas, const CEntryController& controller) {
+  const Completion* completion = controller.ActiveCompletion();
+  if (!completion || controller.IsMouseMode()) return;
+  const Pen old = canvas.SelectPen(Pen{Pen::Style::Solid, 1, kCandidateColour});
+  const CSquare& square = controller.Square();
+  for (std::size_t i = 0; i < Completion::kPickCorners.size(); ++i) {
+    const std::string& word = completion->Candidates()[i];
+    if (word.empty()) continue;
+    for (std::size_t k = 0; k < CSquare::kCorners; ++k) {
+      if (square.Corner(k).Id() != Completion::kPickCorners[i]) continue;
+      Rect box;
+      square.Corner(k).GetEntryRect(box);
+      // As large as fits the corner's width: a letter is about 0.6 of its height wide.
+      const auto width = static_cast<std::int32_t>(box.right - box.left);
+      const auto letters = static_cast<std::int32_t>(word.size());
+      const std::int32_t height = std::clamp(width * 10 / (6 * letters + 6), kSmallest, kLargest);
+      canvas.Text(box, word, height);
+    }
+  }
+  canvas.SelectPen(old);
+}
+
+}  // namespace tavrel
