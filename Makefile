@@ -67,6 +67,7 @@ build-sanitize:
 
 bench: deps build
 	./build/bench/stroke_bench
+	./build/bench/completion_bench
 	./build/bench/poller_bench
 	./build/bench/headless_bench
 	./scripts/with-xvfb.sh ./build/bench/key_latency 500

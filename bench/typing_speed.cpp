@@ -5,8 +5,11 @@
 // counts them, (characters - 1) / seconds x 60 / 5, timed from the start of
 // the first gesture to the last character; the error rate as the minimum
 // string distance to the phrase over the longer length (measured as practice
-// measures a person); corners per character.
-//   typing_speed [PHRASES_FILE]     (default: the standard set, built in)
+// measures a person); corners per character. Then, at Medium, the same with
+// word completion: each word picked wherever that saves corners, with no
+// time to read the words and with 0.5 s before each pick; strokes (gestures)
+// per character beside corners, and what the picks save.
+//   typing_speed [--phrases FILE]   (default: the standard set, built in)
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -23,6 +26,8 @@
 #include "output/event_output.h"
 #include "recognition/view.h"
 #include "tools/trace_generator.h"
+#include "words/completion.h"
+#include "words/word_list.h"
 
 namespace {
 
@@ -42,21 +47,36 @@ struct NoPrompts : Prompts {
 
 struct Result {
   double wpm = 0;
-  std::size_t errors = 0, length = 0, corners = 0, characters = 0;
+  std::size_t errors = 0, length = 0, corners = 0, characters = 0, gestures = 0, picks = 0;
 };
 
-bool TypePhrase(const std::string& phrase, std::int32_t dwellMs, Result& total) {
+// With `completion`, the words it offers are picked, and it is the one the
+// controller offers them from: the memory of a run spans its phrases.
+struct Completing {
+  Completion* writer = nullptr;  // what the trace's writer sees
+  Completion* typist = nullptr;  // what the controller offers
+  std::uint32_t decisionMs = 0;
+};
+
+bool TypePhrase(const std::string& phrase, std::int32_t dwellMs, Result& total,
+                const Completing& completing = {}) {
   TraceStyle style;
   style.switchEnds = dwellMs == 0;
   // Long enough for the smoothed point to reach the centre box and rest
   // there past the dwell time.
   style.restHoldMs = static_cast<std::uint32_t>(dwellMs) + 90;
+  style.pickDecisionMs = completing.decisionMs;
   std::string text, error;
+  TraceWriter writer(style);
+  writer.ShareCompletion(completing.writer);
   // The line feed ends the phrase, as in practice.
-  if (!GenerateTrace(phrase + "\n", style, text, error)) {
+  if (!writer.Type(phrase + "\n", error)) {
     std::fprintf(stderr, "typing_speed: %s\n", error.c_str());
     return false;
   }
+  text = writer.Finish();
+  total.gestures += writer.Gestures() - 1;  // less the line feed
+  total.picks += writer.Picks();
   std::istringstream in(text);
   Trace trace;
   std::vector<std::string> errors;
@@ -79,6 +99,8 @@ bool TypePhrase(const std::string& phrase, std::int32_t dwellMs, Result& total) 
   s_dwellStartTick = 0;
   CEntryController controller(view, clock, output, prompts);
   controller.SetDwellTime(dwellMs);
+  controller.SetCompletion(completing.typist);
+  controller.SetCompletionOn(completing.typist != nullptr);
   CJoystick joystick(driver, clock);
   controller.RegisterHandlers(joystick);
   joystick.Start(host);
@@ -96,17 +118,28 @@ bool TypePhrase(const std::string& phrase, std::int32_t dwellMs, Result& total) 
   return true;
 }
 
+double PerCharacter(std::size_t n, const Result& r) {
+  return static_cast<double>(n) / static_cast<double>(r.characters);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // The set built into the program, or one from a file.
   std::vector<std::string> phrases = StandardPhrases();
-  if (argc > 1) {
-    std::ifstream in(argv[1], std::ios::binary);
+  const char* file = argc > 2 && std::string(argv[1]) == "--phrases" ? argv[2]
+                     : argc == 2                                      ? argv[1]
+                                                                      : nullptr;
+  if (argc > 1 && !file) {
+    std::fprintf(stderr, "usage: typing_speed [--phrases FILE]\n");
+    return 2;
+  }
+  if (file) {
+    std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     if (!in) {
-      std::fprintf(stderr, "typing_speed: cannot read the phrase set %s\n", argv[1]);
+      std::fprintf(stderr, "typing_speed: cannot read the phrase set %s\n", file);
       return 1;
     }
     phrases = ParsePhrases(text.str());
@@ -125,7 +158,32 @@ int main(int argc, char** argv) {
     std::printf("  %-14s %5.1f wpm, error rate %.2f %%, %.2f corners a character\n", s.name,
                 r.wpm / static_cast<double>(phrases.size()),
                 100.0 * static_cast<double>(r.errors) / static_cast<double>(r.length),
-                static_cast<double>(r.corners) / static_cast<double>(r.characters));
+                PerCharacter(r.corners, r));
+  }
+  // Word completion at Medium, against letter by letter.
+  Result plain;
+  for (const std::string& p : phrases) {
+    if (!TypePhrase(p, 160, plain)) return 1;
+  }
+  const double n = static_cast<double>(phrases.size());
+  std::printf("  word completion at Medium 160, the built-in list (%zu words):\n",
+              WordList::BuiltIn().size());
+  std::printf("    letter by letter          %5.1f wpm, %.2f corners and %.2f strokes a character\n",
+              plain.wpm / n, PerCharacter(plain.corners, plain), PerCharacter(plain.gestures, plain));
+  for (const std::uint32_t decisionMs : {0u, 500u}) {
+    Completion writer(WordList::BuiltIn()), typist(WordList::BuiltIn());
+    Result r;
+    for (const std::string& p : phrases) {
+      if (!TypePhrase(p, 160, r, {&writer, &typist, decisionMs})) return 1;
+    }
+    std::printf("    picking, %.1f s a pick     %5.1f wpm (%.2f times), %.2f corners a character "
+                "(%.0f %% fewer), %.2f strokes a character (%.0f %% fewer), %zu picks, error "
+                "rate %.2f %%\n",
+                decisionMs / 1000.0, r.wpm / n, r.wpm / plain.wpm, PerCharacter(r.corners, r),
+                100.0 * (1.0 - static_cast<double>(r.corners) / static_cast<double>(plain.corners)),
+                PerCharacter(r.gestures, r),
+                100.0 * (1.0 - static_cast<double>(r.gestures) / static_cast<double>(plain.gestures)),
+                r.picks, 100.0 * static_cast<double>(r.errors) / static_cast<double>(r.length));
   }
   return 0;
 }

@@ -205,10 +205,13 @@ void CEntryController::EndGesture(signed char code) {
   m_startMarkerSent = 0;
   m_spacePending = 0;
   m_backspacePending = 0;
-  m_output.SendCharacter(code);
   if (m_completion) {
-    for (std::size_t n = m_completion->Typed(code); n > 0; --n) m_output.SendCharacter('\b');
+    for (std::size_t n = m_completion->BackspacesBefore(code); n > 0; --n) {
+      m_output.SendCharacter('\b');
+    }
   }
+  m_output.SendCharacter(code);
+  if (m_completion) m_completion->Typed(code);
   m_view.Invalidate();
 }
 

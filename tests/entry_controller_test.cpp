@@ -584,6 +584,15 @@ TEST_F(Controller, APickTypesTheRestOfTheWordAndABackspaceTakesItBack) {
   EXPECT_EQ(Printed(), Concat({Keys(7000, {"0x0001"}),
                                Keys(7165, {"0x0004", "0x0008", "0x0008", "0x0008"})}));
   EXPECT_EQ(completion.Prefix(), "t");
+  // Picked again, then a full stop (BR) takes the place of the space.
+  At(8000);
+  Move(kTL);
+  Dwell(8000);
+  Printed();
+  At(9000);
+  Move(kBR);
+  Dwell(9000);
+  EXPECT_EQ(Printed(), Concat({Keys(9000, {"0x0001"}), Keys(9165, {"0x0004", "0x0008", "0x006E"})}));
 }
 
 }  // namespace

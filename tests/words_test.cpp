@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "words/completion.h"
@@ -70,25 +72,69 @@ TEST(Completer, LongerWordsOfThePrefixMostLikelyFirstAndWrittenWordsRise) {
   EXPECT_EQ(c.Candidates("heli"), std::vector<std::string>{"helicopter"});
 }
 
+TEST(Completer, ManyWordsOfAPrefixRankAsOneByOneWould) {
+  // 2,000 words of "a" (the long way through the list's order by count)
+  // and some of "b" (looked at one by one), counts with ties.
+  std::string text;
+  std::vector<std::pair<std::string, std::uint64_t>> all;
+  for (int i = 0; i < 2000; ++i) {
+    std::string w = "a";
+    for (int k = i; k > 0; k /= 26) w += static_cast<char>('a' + k % 26);
+    if (i < 40) w[0] = 'b';
+    all.push_back({w, static_cast<std::uint64_t>((i * 7919) % 97)});
+    text += w + "\t" + std::to_string(all.back().second) + "\n";
+  }
+  const WordList l = List(text.c_str());
+  Completer c(l);
+  for (const char* w : {"abc", "azz", "bd", "ab"}) c.Written(w);
+  c.Written("abc");
+  for (const char* prefix : {"a", "ab", "b", "aq"}) {
+    // One by one: score, then the alphabet.
+    std::vector<std::pair<std::uint64_t, std::string>> scored;
+    auto words = all;
+    words.push_back({"ab", 0});  // written, not listed
+    for (const auto& [w, n] : words) {
+      if (w.size() <= std::string(prefix).size() || !w.starts_with(prefix)) continue;
+      const int times = w == "abc" ? 2 : (w == "azz" || w == "bd" || w == "ab") ? 1 : 0;
+      scored.push_back({n + times * 1'000'000ull, w});
+    }
+    std::sort(scored.begin(), scored.end(), [](const auto& x, const auto& y) {
+      return x.first != y.first ? x.first > y.first : x.second < y.second;
+    });
+    std::vector<std::string> want;
+    for (std::size_t i = 0; i < 3 && i < scored.size(); ++i) want.push_back(scored[i].second);
+    EXPECT_EQ(c.Candidates(prefix), want) << prefix;
+  }
+}
+
 TEST(Completion, APickTypesTheRestAndASpaceAndABackspaceTakesItBack) {
   const WordList l = List("hello\t50\nhelp\t40\nhelm\t30\nworld\t20\n");
   Completion c(l);
   EXPECT_EQ(c.Pick(TL), std::nullopt);  // nothing begun, nothing offered
-  for (const signed char ch : {'H', 'e'}) EXPECT_EQ(c.Typed(ch), 0u);
+  for (const signed char ch : {'H', 'e'}) {
+    EXPECT_EQ(c.BackspacesBefore(ch), 0u);
+    c.Typed(ch);
+  }
   EXPECT_EQ(c.Candidates()[0], "hello");
   EXPECT_EQ(c.Candidates()[2], "helm");
   EXPECT_EQ(c.Pick(BR), std::nullopt);  // not a pick corner
   EXPECT_EQ(c.Pick(BL), std::optional<std::string>("lm "));
   EXPECT_EQ(c.Prefix(), "");
-  // The flick's own backspace removes the space; two more take the letters.
-  EXPECT_EQ(c.Typed('\b'), 2u);
+  // The flick's own backspace removes one; two more go first.
+  EXPECT_EQ(c.BackspacesBefore('\b'), 2u);
+  c.Typed('\b');
   EXPECT_EQ(c.Prefix(), "he");
   EXPECT_EQ(c.Candidates()[2], "helm");
   // Written once, helm now comes first.
   EXPECT_EQ(c.Pick(BL), std::optional<std::string>("lm "));
-  EXPECT_EQ(c.Typed('w'), 0u);
+  // A full stop or line feed right after takes the space's place.
+  EXPECT_EQ(c.BackspacesBefore('.'), 1u);
+  EXPECT_EQ(c.BackspacesBefore('\n'), 1u);
+  EXPECT_EQ(c.BackspacesBefore('x'), 0u);
+  c.Typed('w');
   EXPECT_EQ(c.Candidates()[0], "world");
-  EXPECT_EQ(c.Typed('\b'), 0u);  // an ordinary backspace, not right after a pick
+  EXPECT_EQ(c.BackspacesBefore('\b'), 0u);  // an ordinary backspace, not right after a pick
+  c.Typed('\b');
   EXPECT_EQ(c.Prefix(), "");
   for (const signed char ch : {'h', 'e', 'l'}) c.Typed(ch);
   EXPECT_EQ(c.Candidates()[0], "helm");

@@ -51,12 +51,14 @@ TraceWriter::~TraceWriter() = default;
 
 std::size_t TraceWriter::PickAt(const std::string& text, std::size_t at,
                                 std::int32_t& corner) const {
-  if (!m_completion || m_completion->Prefix().empty()) return 0;
+  const Completion* completion = ActiveCompletion();
+  if (!completion || completion->Prefix().empty()) return 0;
   std::size_t end = at;
   while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
-  // A pick ends with a space: the word must be followed by one.
-  if (end >= text.size() || text[end] != ' ') return 0;
-  std::string word = m_completion->Prefix();
+  // A pick ends with a space: the word must be followed by one, or by a
+  // full stop or line feed, which takes the space's place.
+  if (end >= text.size() || (text[end] != ' ' && text[end] != '.' && text[end] != '\n')) return 0;
+  std::string word = completion->Prefix();
   for (std::size_t i = at; i < end; ++i) {
     word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
   }
@@ -64,14 +66,15 @@ std::size_t TraceWriter::PickAt(const std::string& text, std::size_t at,
   for (std::size_t i = at; i < end; ++i) {
     if (std::isupper(static_cast<unsigned char>(text[i]))) return 0;
   }
-  const auto& shown = m_completion->Candidates();
+  const auto& shown = completion->Candidates();
   const auto it = std::find(shown.begin(), shown.end(), word);
   if (it == shown.end()) return 0;
   std::size_t corners = m_style.quickSpace ? 0 : Sequences().at(' ').size();
   for (std::size_t i = at; i < end; ++i) corners += Sequences().at(text[i]).size();
   if (corners <= 1) return 0;
   corner = Completion::kPickCorners[static_cast<std::size_t>(it - shown.begin())];
-  return end - at + 1;
+  // The space is typed with the pick; a full stop or line feed is not.
+  return end - at + (text[end] == ' ' ? 1 : 0);
 }
 
 void TraceWriter::Line(StickVolts v, double switchVolts) {
@@ -79,6 +82,7 @@ void TraceWriter::Line(StickVolts v, double switchVolts) {
 }
 
 void TraceWriter::Path(const std::vector<StickVolts>& path) {
+  ++m_gestures;
   for (const StickVolts& v : path) {
     Line(v);
     m_t += m_style.cornerHoldMs;
@@ -99,13 +103,15 @@ bool TraceWriter::Type(const std::string& text, std::string& error) {
   for (std::size_t at = 0; at < text.size(); ++at) {
     std::int32_t corner = 0;
     if (const std::size_t picked = PickAt(text, at, corner)) {
+      if (m_style.pickDecisionMs) Hold(kRest.x, kRest.y, m_style.pickDecisionMs);
       Path({CornerVolts(corner)});
-      m_completion->Pick(corner);
+      ++m_picks;
+      ActiveCompletion()->Pick(corner);
       at += picked - 1;
       continue;
     }
     const unsigned char ch = static_cast<unsigned char>(text[at]);
-    if (m_completion) m_completion->Typed(static_cast<signed char>(ch));
+    if (Completion* c = ActiveCompletion()) c->Typed(static_cast<signed char>(ch));
     std::vector<StickVolts> path;
     if (ch == ' ' && m_style.quickSpace) {
       path.push_back(kRightBand);

@@ -23,6 +23,8 @@ struct TraceStyle {
   // With a word list, a word is picked, as tavrel --complete offers it,
   // wherever that takes fewer corners than typing its rest and the space.
   const WordList* words = nullptr;
+  // Before each pick the stick rests this long: the time to read the words.
+  std::uint32_t pickDecisionMs = 0;
 };
 
 struct StickVolts {
@@ -46,6 +48,12 @@ class TraceWriter {
   void Hold(double x, double y, std::uint32_t ms, double switchVolts = 0.0);
   // The trace, ending at rest.
   std::string Finish();
+  // Gestures (strokes and flicks) written so far, and how many were picks.
+  std::size_t Gestures() const { return m_gestures; }
+  std::size_t Picks() const { return m_picks; }
+  // Words picked go on being ranked higher, as in the program's run: a
+  // writer can carry that memory from one text to the next.
+  void ShareCompletion(Completion* completion) { m_shared = completion; }
 
  private:
   void Line(StickVolts v, double switchVolts = 0.0);
@@ -58,7 +66,10 @@ class TraceWriter {
   TraceStyle m_style;
   std::ostringstream m_out;
   std::uint32_t m_t = 0;
+  Completion* ActiveCompletion() const { return m_shared ? m_shared : m_completion.get(); }
   std::unique_ptr<Completion> m_completion;
+  Completion* m_shared = nullptr;
+  std::size_t m_gestures = 0, m_picks = 0;
 };
 
 // False, with `error` naming it, for a character the table cannot write.

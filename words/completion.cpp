@@ -27,7 +27,13 @@ std::optional<std::string> Completion::Pick(std::int32_t corner) {
   return typed;
 }
 
-std::size_t Completion::Typed(signed char code) {
+std::size_t Completion::BackspacesBefore(signed char code) const {
+  if (m_pickedLength == 0) return 0;
+  if (code == '\b') return m_pickedLength - 1;
+  return code == '.' || code == '\n' ? 1 : 0;
+}
+
+void Completion::Typed(signed char code) {
   const std::size_t picked = m_pickedLength;
   m_pickedLength = 0;
   if (code == '\b' && picked > 0) {
@@ -35,7 +41,7 @@ std::size_t Completion::Typed(signed char code) {
     m_completer.Unwritten(m_pickedWord);
     m_prefix = m_pickedFrom;
     Offer();
-    return picked - 1;
+    return;
   }
   if ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z')) {
     m_prefix += static_cast<char>(code | 0x20);
@@ -47,7 +53,6 @@ std::size_t Completion::Typed(signed char code) {
     m_prefix.clear();
   }
   Offer();
-  return 0;
 }
 
 }  // namespace tavrel

@@ -30,10 +30,13 @@ class Completion {
   // What a one-corner stroke to `corner` types: the rest of the word offered
   // there and a space; nothing when no word is offered there.
   std::optional<std::string> Pick(std::int32_t corner);
-  // A character the table typed (0 for none). Returns how many backspaces
-  // more to send: a backspace right after a pick takes the whole pick back,
-  // of which the backspace itself removes one character.
-  std::size_t Typed(signed char code);
+  // How many backspaces go out before the character `code` that the table
+  // typed: right after a pick, a backspace takes the whole pick back (it
+  // removes one character itself), and a full stop or a line feed takes the
+  // place of the pick's space.
+  std::size_t BackspacesBefore(signed char code) const;
+  // The character `code` the table typed (0 for none) has gone out.
+  void Typed(signed char code);
   // Picks and typed characters, for keystrokes per character.
   std::uint64_t Picks() const { return m_picks; }
 

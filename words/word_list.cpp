@@ -14,6 +14,9 @@ namespace {
 // A word written once in this run ranks with the list's tenth word: it
 // is likely to come again, and a person's own words are often not in it.
 constexpr std::uint64_t kWrittenBoost = 1'000'000;
+// Up to this many words of a prefix are looked at one by one; for more, the
+// list's order by count finds the best sooner.
+constexpr std::ptrdiff_t kScanAll = 512;
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -55,9 +58,20 @@ bool WordList::Parse(std::string_view text, const std::string& name, WordList& o
     std::uint64_t& kept = counts[lower];
     kept = std::max(kept, count);
   }
+  if (counts.size() > UINT32_MAX) {
+    error = name + ": more than 4294967295 words";
+    return false;
+  }
   WordList list;
   list.m_entries.reserve(counts.size());
   for (auto& [word, count] : counts) list.m_entries.push_back({word, count});
+  list.m_byCount.resize(list.m_entries.size());
+  for (std::uint32_t i = 0; i < list.m_byCount.size(); ++i) list.m_byCount[i] = i;
+  // Stable: equal counts stay in the order of their words.
+  std::stable_sort(list.m_byCount.begin(), list.m_byCount.end(),
+                   [&e = list.m_entries](std::uint32_t a, std::uint32_t b) {
+                     return e[a].count > e[b].count;
+                   });
   out = std::move(list);
   return true;
 }
@@ -119,14 +133,31 @@ std::vector<std::string> Completer::Candidates(std::string_view prefix, std::siz
     return std::lower_bound(entries.begin(), entries.end(), word,
                             [](const WordList::Entry& e, std::string_view w) { return e.word < w; });
   };
-  for (auto it = from(prefix); it != entries.end() && it->word.starts_with(prefix); ++it) {
-    consider(it->word, it->count);
+  // The words that begin with the prefix lie together.
+  std::string past(prefix);
+  past.back() = static_cast<char>(past.back() + 1);
+  const auto lo = from(prefix), hi = from(past);
+  if (hi - lo <= kScanAll) {
+    for (auto it = lo; it != hi; ++it) {
+      if (!m_written.contains(it->word)) consider(it->word, it->count);
+    }
+  } else {
+    // Many words: the most written come first, and the first n found that
+    // this run has not raised are the list's best. Those it raised come below.
+    const auto first = static_cast<std::uint32_t>(lo - entries.begin());
+    const auto last = static_cast<std::uint32_t>(hi - entries.begin());
+    std::size_t found = 0;
+    for (const std::uint32_t i : m_list.ByCount()) {
+      if (i < first || i >= last || m_written.contains(entries[i].word)) continue;
+      consider(entries[i].word, entries[i].count);
+      if (++found == n) break;
+    }
   }
-  // Words of this run that the list lacks.
+  // Words of this run: raised, and some the list lacks.
   for (auto w = m_written.lower_bound(prefix); w != m_written.end() && w->first.starts_with(prefix);
        ++w) {
     const auto listed = from(w->first);
-    if (listed == entries.end() || listed->word != w->first) consider(w->first, 0);
+    consider(w->first, listed != entries.end() && listed->word == w->first ? listed->count : 0);
   }
   std::vector<std::string> out;
   for (const Scored& s : best) out.push_back(*s.word);

@@ -30,9 +30,13 @@ class WordList {
   std::size_t size() const { return m_entries.size(); }
   // In the order of their words.
   const std::vector<Entry>& Entries() const { return m_entries; }
+  // The entries' positions, the most written first (between equals, in the
+  // order of their words).
+  const std::vector<std::uint32_t>& ByCount() const { return m_byCount; }
 
  private:
   std::vector<Entry> m_entries;  // sorted by word, each word once
+  std::vector<std::uint32_t> m_byCount;
 };
 
 // Candidates for a word begun: words longer than the letters written so
