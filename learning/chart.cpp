@@ -13,7 +13,7 @@ constexpr double kMargin = 16;
 constexpr double kHeader = 144;
 constexpr double kCellWidth = 186;
 constexpr double kCellHeight = 170;
-constexpr int kCells = 48;  // 43 characters and 5 gestures outside the table
+constexpr int kCells = 49;  // 43 characters and 6 gestures outside the table
 constexpr double kMainSide = 64;
 constexpr double kThumbSide = 22;
 constexpr double kThumbStep = 28;
@@ -217,6 +217,16 @@ void DrawChart(ChartPainter& p, int columns) {
     CellText(p, cell, "mouse mode", CornerNames(command), "the stick moves the pointer");
     DrawPath(p, {ChartGroup::Kind::Command, "mouse mode", command}, CornersOf(command),
              MainBox(cell), false);
+  }
+  {
+    // With completion on, a lone pick corner types the word shown there.
+    const ChartPoint cell = layout.CellOrigin(index++);
+    CellText(p, cell, "word completion", "TL, TR or BL alone", "the word shown there, a space");
+    DrawPath(p, {ChartGroup::Kind::Pick, "word", TL}, CornersOf(TL), MainBox(cell), false);
+    p.Text({cell.x + 104, cell.y + 40}, "when it is on;", 9, false, kFaint);
+    p.Text({cell.x + 104, cell.y + 52}, "a backspace", 9, false, kFaint);
+    p.Text({cell.x + 104, cell.y + 64}, "right after", 9, false, kFaint);
+    p.Text({cell.x + 104, cell.y + 76}, "takes it back", 9, false, kFaint);
   }
   {
     const ChartPoint cell = layout.CellOrigin(index++);

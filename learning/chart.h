@@ -25,7 +25,9 @@ struct ChartLine {
 // What a group of drawing stands for: a way of writing a character, or a
 // gesture that is not in the table.
 struct ChartGroup {
-  enum class Kind : std::uint8_t { Way, Alternative, Capital, QuickSpace, QuickBackspace, Command };
+  enum class Kind : std::uint8_t {
+    Way, Alternative, Capital, QuickSpace, QuickBackspace, Command, Pick
+  };
   Kind kind = Kind::Way;
   std::string label;    // "a", "space", ...
   SequenceCode code = 0;  // the corners drawn, 0 for a flick

@@ -58,6 +58,7 @@ const char* KindName(ChartGroup::Kind kind) {
     case ChartGroup::Kind::QuickSpace: return "quick-space";
     case ChartGroup::Kind::QuickBackspace: return "quick-backspace";
     case ChartGroup::Kind::Command: return "command";
+    case ChartGroup::Kind::Pick: return "pick";
   }
   return "way";
 }

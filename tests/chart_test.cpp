@@ -138,6 +138,9 @@ TEST(Chart, ShowsTheCapitalRuleTheQuickGesturesAndTheCommandStrokeOnce) {
         EXPECT_EQ(CornersDrawn(g), (std::vector<std::int32_t>{BL, TL, BR, TL}));
         EXPECT_EQ(CSquare::LookupCharacter(g.group.code >> 4), 'a');
         break;
+      case ChartGroup::Kind::Pick:
+        EXPECT_EQ(CornersDrawn(g), std::vector<std::int32_t>{TL});
+        break;
       case ChartGroup::Kind::Command:
         EXPECT_EQ(g.group.code, CEntryController::kMouseModeStroke);
         EXPECT_EQ(CornersDrawn(g), (std::vector<std::int32_t>{BR, TR, BL, TR}));
@@ -161,8 +164,10 @@ TEST(Chart, ShowsTheCapitalRuleTheQuickGesturesAndTheCommandStrokeOnce) {
   EXPECT_EQ(count[ChartGroup::Kind::QuickSpace], 1);
   EXPECT_EQ(count[ChartGroup::Kind::QuickBackspace], 1);
   EXPECT_EQ(count[ChartGroup::Kind::Command], 1);
+  EXPECT_EQ(count[ChartGroup::Kind::Pick], 1);
   const std::set<std::string> texts(chart.texts.begin(), chart.texts.end());
-  for (const char* t : {"BL TL BR", "BR TR BL TR", "click on the square", "flick right, no corner"}) {
+  for (const char* t : {"BL TL BR", "BR TR BL TR", "click on the square", "flick right, no corner",
+                        "TL, TR or BL alone", "takes it back"}) {
     EXPECT_TRUE(texts.count(t)) << t;
   }
 }
