@@ -39,14 +39,18 @@ double PhraseResult::ErrorRate() const {
 
 SessionSummary Summarise(const std::vector<PhraseResult>& results) {
   SessionSummary s;
-  std::size_t distance = 0, longer = 0;
+  std::size_t distance = 0, longer = 0, strokes = 0, characters = 0;
   for (const PhraseResult& r : results) {
     ++s.phrases;
     s.wordsPerMinute += r.WordsPerMinute();
     distance += r.Distance();
     longer += std::max(r.presented.size(), r.transcribed.size());
     s.backspaces += r.backspaces;
+    s.picks += r.picks;
+    strokes += r.strokes;
+    characters += r.transcribed.size();
   }
+  if (characters) s.strokesPerCharacter = static_cast<double>(strokes) / static_cast<double>(characters);
   if (s.phrases) s.wordsPerMinute /= static_cast<double>(s.phrases);
   s.errorRate = longer ? static_cast<double>(distance) / static_cast<double>(longer) : 0;
   return s;
@@ -55,6 +59,10 @@ SessionSummary Summarise(const std::vector<PhraseResult>& results) {
 namespace {
 
 constexpr std::string_view kCsvHeader =
+    "session,phrase,presented,transcribed,seconds,characters,wpm,msd,uncorrected_error_rate,"
+    "corrected_errors,strokes,picks";
+// Files saved before strokes and picks were counted: read as ever.
+constexpr std::string_view kOldCsvHeader =
     "session,phrase,presented,transcribed,seconds,characters,wpm,msd,uncorrected_error_rate,"
     "corrected_errors";
 
@@ -80,20 +88,28 @@ std::string CsvField(const std::string& s) {
 
 namespace {
 
-std::string Measures(double wpm, double errorRate, std::size_t backspaces) {
-  return Fixed(wpm, 1) + " wpm, " + Fixed(errorRate * 100, 1) + " % uncorrected errors, " +
-         std::to_string(backspaces) + (backspaces == 1 ? " corrected error" : " corrected errors");
+std::string Measures(double wpm, double strokesPerCharacter, double errorRate,
+                     std::size_t backspaces, std::size_t picks) {
+  return Fixed(wpm, 1) + " wpm, " +
+         (strokesPerCharacter > 0 ? Fixed(strokesPerCharacter, 2) + " strokes a character, " : "") +
+         Fixed(errorRate * 100, 1) + " % uncorrected errors, " + std::to_string(backspaces) +
+         (backspaces == 1 ? " corrected error" : " corrected errors") +
+         (picks == 0 ? "" : ", " + std::to_string(picks) + (picks == 1 ? " word picked" : " words picked"));
 }
 
 }  // namespace
 
+double PhraseResult::StrokesPerCharacter() const {
+  return transcribed.empty() ? 0 : static_cast<double>(strokes) / static_cast<double>(transcribed.size());
+}
+
 std::string DescribeResult(const PhraseResult& r) {
-  return Measures(r.WordsPerMinute(), r.ErrorRate(), r.backspaces);
+  return Measures(r.WordsPerMinute(), r.StrokesPerCharacter(), r.ErrorRate(), r.backspaces, r.picks);
 }
 
 std::string DescribeSummary(const SessionSummary& s) {
   return std::to_string(s.phrases) + (s.phrases == 1 ? " phrase: " : " phrases: ") +
-         Measures(s.wordsPerMinute, s.errorRate, s.backspaces);
+         Measures(s.wordsPerMinute, s.strokesPerCharacter, s.errorRate, s.backspaces, s.picks);
 }
 
 std::string SessionCsv(const std::vector<PhraseResult>& results, const std::string& sessionStart) {
@@ -104,7 +120,8 @@ std::string SessionCsv(const std::vector<PhraseResult>& results, const std::stri
            "," + CsvField(r.transcribed) + "," + Fixed(r.seconds, 3) + "," +
            std::to_string(r.transcribed.size()) + "," + Fixed(r.WordsPerMinute(), 2) + "," +
            std::to_string(r.Distance()) + "," + Fixed(r.ErrorRate(), 4) + "," +
-           std::to_string(r.backspaces) + "\r\n";
+           std::to_string(r.backspaces) + "," + std::to_string(r.strokes) + "," +
+           std::to_string(r.picks) + "\r\n";
   }
   return csv;
 }
@@ -156,6 +173,7 @@ bool Count(const std::string& s, std::size_t& out) {
 bool ParseSessionCsv(std::string_view text, std::vector<SavedSession>& out, std::string& error) {
   std::vector<SavedSession> sessions;
   std::size_t lineNumber = 0;
+  std::size_t fields = 10;
   std::vector<std::string> f;
   while (!text.empty()) {
     const std::size_t end = std::min(text.find('\n'), text.size());
@@ -165,15 +183,17 @@ bool ParseSessionCsv(std::string_view text, std::vector<SavedSession>& out, std:
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::string at = std::to_string(lineNumber) + ": ";
     if (lineNumber == 1) {
-      if (line != kCsvHeader) {
+      if (line != kCsvHeader && line != kOldCsvHeader) {
         error = at + "not a practice summary: the first line is not its header";
         return false;
       }
+      fields = line == kCsvHeader ? 12 : 10;
       continue;
     }
     if (line.empty()) continue;
-    if (!CsvFields(line, f) || f.size() != 10) {
-      error = at + "a row has ten fields, separated by commas";
+    if (!CsvFields(line, f) || f.size() != fields) {
+      error = at + (fields == 12 ? "a row has twelve fields, separated by commas"
+                                 : "a row has ten fields, separated by commas");
       return false;
     }
     PhraseResult r;
@@ -182,6 +202,10 @@ bool ParseSessionCsv(std::string_view text, std::vector<SavedSession>& out, std:
     std::size_t unused = 0;
     if (!Number(f[4], r.seconds) || !Count(f[9], r.backspaces) || !Count(f[1], unused)) {
       error = at + "the phrase number, the seconds or the corrected errors are not numbers";
+      return false;
+    }
+    if (fields == 12 && (!Count(f[10], r.strokes) || !Count(f[11], r.picks))) {
+      error = at + "the strokes or the picks are not numbers";
       return false;
     }
     // The file keeps milliseconds; finer ones would not survive a rewrite.
@@ -254,9 +278,17 @@ void PracticeSession::Send(const InputRecord& r) {
       }
       return;
     case vk::kGestureEnded:
+      // What the gesture before this one typed is complete now.
+      FinishGesture();
+      ++m_strokes;
+      return;
     case vk::kNoCharacter:
       return;
     case vk::kReturn:
+      ++m_gestureCharacters;
+      FinishGesture();
+      // The line feed's stroke ends the phrase; it is none of its own.
+      if (m_strokes > 0) --m_strokes;
       NextPhrase();
       return;
     default:
@@ -269,14 +301,26 @@ void PracticeSession::Send(const InputRecord& r) {
   }
   const std::size_t before = m_text.Text().size();
   m_text.Send(r);
-  if (r.keyCode == vk::kBackspace) ++m_backspaces;
+  if (r.keyCode == vk::kBackspace) ++m_gestureBackspaces;
   if (r.keyCode == vk::kShift) return;
+  if (r.keyCode != vk::kBackspace && m_text.Text().size() > before) ++m_gestureCharacters;
   // A key that types nothing here (23 and 231) is no character either.
   if (m_text.Text().size() != before || r.keyCode == vk::kBackspace) m_lastMs = now;
   if (onChange) onChange();
 }
 
+void PracticeSession::FinishGesture() {
+  // A gesture of backspaces alone is one correction (a pick taken back
+  // sends several); backspaces beside a character are completion putting a
+  // full stop or line feed in the place of a pick's space.
+  if (m_gestureCharacters == 0 && m_gestureBackspaces > 0) ++m_backspaces;
+  // Only a pick types more than one character in one gesture.
+  if (m_gestureCharacters > 1) ++m_picks;
+  m_gestureCharacters = m_gestureBackspaces = 0;
+}
+
 void PracticeSession::NextPhrase() {
+  FinishGesture();
   const bool ended = !m_text.Text().empty();
   if (ended) {
     PhraseResult r;
@@ -284,6 +328,8 @@ void PracticeSession::NextPhrase() {
     r.transcribed = m_text.Text();
     r.seconds = m_started ? static_cast<double>(m_lastMs - m_firstMs) / 1000.0 : 0;
     r.backspaces = m_backspaces;
+    r.strokes = m_strokes;
+    r.picks = m_picks;
     m_results.push_back(std::move(r));
   }
   ++m_index;
@@ -296,7 +342,7 @@ void PracticeSession::StartPhrase() {
   m_text = TextSink();
   m_started = false;
   m_firstMs = m_lastMs = 0;
-  m_backspaces = 0;
+  m_backspaces = m_strokes = m_picks = 0;
 }
 
 }  // namespace tavrel

@@ -26,12 +26,19 @@ struct PhraseResult {
   std::string transcribed;
   double seconds = 0;  // from the first gesture's start to the last character
   std::size_t backspaces = 0;
+  // Gestures made for it (the line feed that ends it not counted), and the
+  // words among them picked by word completion; 0 where not known (a file
+  // saved before they were counted).
+  std::size_t strokes = 0;
+  std::size_t picks = 0;
 
   // (characters - 1) / seconds x 60 / 5; 0 for fewer than two characters.
   double WordsPerMinute() const;
   std::size_t Distance() const { return MinimumStringDistance(presented, transcribed); }
   // The distance over the longer of the two lengths, from 0 to 1.
   double ErrorRate() const;
+  // Keystrokes per character: strokes over the characters written.
+  double StrokesPerCharacter() const;
 };
 
 struct SessionSummary {
@@ -39,11 +46,14 @@ struct SessionSummary {
   double wordsPerMinute = 0;  // the mean over the phrases
   double errorRate = 0;       // all distances over all the longer lengths
   std::size_t backspaces = 0;
+  double strokesPerCharacter = 0;  // all strokes over all characters; 0 where not known
+  std::size_t picks = 0;
 };
 SessionSummary Summarise(const std::vector<PhraseResult>& results);
 
-// "16.0 wpm, 3.4 % uncorrected errors, 1 corrected error", in the C
-// locale's numbers.
+// "16.0 wpm, 0.71 strokes a character, 3.4 % uncorrected errors, 1 corrected
+// error, 2 words picked", in the C locale's numbers; the strokes where
+// known, the picks where there were any.
 std::string DescribeResult(const PhraseResult& result);
 // "3 phrases: 16.0 wpm, ...".
 std::string DescribeSummary(const SessionSummary& summary);
@@ -93,6 +103,7 @@ class PracticeSession : public InputSink {
 
  private:
   void StartPhrase();
+  void FinishGesture();
 
   std::vector<std::string> m_phrases;
   Clock& m_clock;
@@ -102,6 +113,9 @@ class PracticeSession : public InputSink {
   std::uint32_t m_firstMs = 0;
   std::uint32_t m_lastMs = 0;
   std::size_t m_backspaces = 0;
+  std::size_t m_strokes = 0, m_picks = 0;
+  // Typed since the last gesture ended.
+  std::size_t m_gestureCharacters = 0, m_gestureBackspaces = 0;
   std::vector<PhraseResult> m_results;
 };
 

@@ -128,14 +128,18 @@ TEST(PracticeSession, AReplayedSessionIsMeasuredAndSavedAsCsvAndTypesNothingElse
   }
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0], Split("session,phrase,presented,transcribed,seconds,characters,wpm,msd,"
-                           "uncorrected_error_rate,corrected_errors", ','));
+                           "uncorrected_error_rate,corrected_errors,strokes,picks", ','));
   const struct {
     std::string presented, transcribed;
     int msd, backspaces;
   } expected[] = {{p1, p1, 0, 0}, {p2, p2, 0, 2}, {p3, wrong, 1, 0}};
   for (int i = 0; i < 3; ++i) {
     const std::vector<std::string>& row = rows[static_cast<std::size_t>(i) + 1];
-    ASSERT_EQ(row.size(), 10u);
+    ASSERT_EQ(row.size(), 12u);
+    // No completion: a stroke for each character, and for each slip its
+    // letter and the backspace; none a pick.
+    EXPECT_EQ(std::stoi(row[10]), std::stoi(row[5]) + 2 * expected[i].backspaces);
+    EXPECT_EQ(row[11], "0");
     EXPECT_EQ(row[0], rows[1][0]);  // one session
     EXPECT_EQ(row[1], std::to_string(i + 1));
     EXPECT_EQ(row[2], expected[i].presented);
@@ -204,7 +208,7 @@ TEST(PracticeSession, SessionsArePlottedInTheOrderGivenAndABadFileIsNamed) {
   const std::string bad = temp.Write("bad.csv", testing::TestDir::Read(csvs[0]) + "x,y\r\n");
   r = testing::Run({TAVREL_PLOT_BIN, csvs[0], bad});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "tavrel-plot: " + bad + ":4: a row has ten fields, separated by commas\n");
+  EXPECT_EQ(r.err, "tavrel-plot: " + bad + ":4: a row has twelve fields, separated by commas\n");
 }
 
 }  // namespace

@@ -84,9 +84,45 @@ TEST(Practice, MeasuresAnExactPhraseASubstitutionAndAnInsertionWithABackspace) {
   EXPECT_DOUBLE_EQ(s.errorRate, 3.0 / (8 + 7 + 7));
   EXPECT_DOUBLE_EQ(s.wordsPerMinute, (exact.WordsPerMinute() + substituted.WordsPerMinute() +
                                       inserted.WordsPerMinute()) / 3);
-  EXPECT_EQ(DescribeResult(exact), "10.5 wpm, 0.0 % uncorrected errors, 0 corrected errors");
-  EXPECT_EQ(DescribeResult(inserted), "6.5 wpm, 28.6 % uncorrected errors, 2 corrected errors");
-  EXPECT_EQ(DescribeSummary(s), "3 phrases: 9.1 wpm, 13.6 % uncorrected errors, 2 corrected errors");
+  // A stroke a character, and 11 for the 7 of "helxlox".
+  EXPECT_EQ(exact.strokes, 8u);
+  EXPECT_EQ(inserted.strokes, 11u);
+  EXPECT_EQ(DescribeResult(exact),
+            "10.5 wpm, 1.00 strokes a character, 0.0 % uncorrected errors, 0 corrected errors");
+  EXPECT_EQ(DescribeResult(inserted),
+            "6.5 wpm, 1.57 strokes a character, 28.6 % uncorrected errors, 2 corrected errors");
+  EXPECT_EQ(DescribeSummary(s), "3 phrases: 9.1 wpm, 1.18 strokes a character, 13.6 % "
+                                "uncorrected errors, 2 corrected errors");
+  // What a file saved before strokes were counted reads back as: no strokes.
+  PhraseResult old = exact;
+  old.strokes = 0;
+  EXPECT_EQ(DescribeResult(old), "10.5 wpm, 0.0 % uncorrected errors, 0 corrected errors");
+}
+
+TEST(Practice, CountsPicksAndTheirStrokesAndNotTheBackspacesCompletionSends) {
+  Writer w({"hello world"});
+  // One gesture each: the letters it types, as the controller sends them.
+  const auto gesture = [&w](const char* typed) {
+    w.output.SendCharacter(1);
+    w.clock.Advance(1000);
+    w.output.SendKeyStroke(4);
+    for (const char* c = typed; *c; ++c) w.output.SendCharacter(*c);
+  };
+  gesture("h");
+  gesture("ello ");  // a pick
+  gesture("w");
+  gesture("ater ");  // a wrong pick...
+  gesture("\b\b\b\b\b");  // ...taken back: one correction
+  gesture("orld ");  // a pick, whose space the line feed takes the place of
+  gesture("\b\n");
+  ASSERT_EQ(w.session.Results().size(), 1u);
+  const PhraseResult& r = w.session.Results()[0];
+  EXPECT_EQ(r.transcribed, "hello world");
+  EXPECT_EQ(r.picks, 3u);
+  EXPECT_EQ(r.strokes, 6u);
+  EXPECT_EQ(r.backspaces, 1u);
+  EXPECT_EQ(DescribeResult(r), "17.1 wpm, 0.55 strokes a character, 0.0 % uncorrected errors, "
+                               "1 corrected error, 3 words picked");
 }
 
 TEST(Practice, TimesFromTheFirstGesturesStartAndSkipsAnEmptyPhrase) {
@@ -121,9 +157,9 @@ TEST(Practice, CsvHasOneRowPerPhraseWithNumbersInTheCLocaleFormAndQuotedText) {
   testing::UseCLocale();
   EXPECT_EQ(csv,
             "session,phrase,presented,transcribed,seconds,characters,wpm,msd,"
-            "uncorrected_error_rate,corrected_errors\r\n"
-            "2026-12-18T10:00:00,1,a b,a b,1.500,3,16.00,0,0.0000,0\r\n"
-            "2026-12-18T10:00:00,2,\"say \"\"hi\"\", then\",say hi then,3.500,11,34.29,3,0.2143,1\r\n");
+            "uncorrected_error_rate,corrected_errors,strokes,picks\r\n"
+            "2026-12-18T10:00:00,1,a b,a b,1.500,3,16.00,0,0.0000,0,3,0\r\n"
+            "2026-12-18T10:00:00,2,\"say \"\"hi\"\", then\",say hi then,3.500,11,34.29,3,0.2143,1,0,0\r\n");
 }
 
 TEST(Practice, PhrasesAreTheStandardSetInAnOrderFixedBySeedOnEveryPlatform) {
@@ -187,7 +223,10 @@ TEST(Practice, SavedSessionsReadBackAndAnythingElseIsRefusedWithItsLine) {
   EXPECT_EQ(read[1].results[0].transcribed, "d");
   // Found by fuzzing: seconds finer than the file's milliseconds are
   // rounded as they are read, so a summary written back reads back the same.
-  const std::string header = csv.substr(0, csv.find('\n') + 1);
+  // A file saved before strokes and picks were counted: ten fields a row.
+  const std::string header =
+      "session,phrase,presented,transcribed,seconds,characters,wpm,msd,uncorrected_error_rate,"
+      "corrected_errors\r\n";
   std::vector<SavedSession> fine;
   ASSERT_TRUE(ParseSessionCsv(header + "s,1,a,a,1.2345678,1,0,0,0,0\r\n", fine, error)) << error;
   EXPECT_EQ(fine[0].results[0].seconds, 1.235);
