@@ -5,12 +5,18 @@
 # opens, never takes the keyboard, and plays the trace in real time, and
 # is closed as a user closes it. Runs under Wine, on the X server that
 # with-xvfb.sh started.
-#   sendinput_e2e.sh [--window] TAVREL_EXE TRACEGEN_EXE RECEIVER_EXE
+# With --complete SHOT (and --window) the trace picks words, and SHOT gets
+# a screenshot that shows them offered in the square.
+#   sendinput_e2e.sh [--window [--complete SHOT]] TAVREL_EXE TRACEGEN_EXE RECEIVER_EXE
 set -euo pipefail
-window=0
+window=0 shot=
 if [ "${1:-}" = "--window" ]; then
   window=1
   shift
+fi
+if [ "${1:-}" = "--complete" ]; then
+  shot=$2
+  shift 2
 fi
 tavrel=$1 tracegen=$2 receiver=$3
 tmp=$(mktemp -d)
@@ -22,22 +28,34 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if [ $window -eq 1 ]; then
+if [ -n "$shot" ]; then
+  printf 'Please call me tomorrow about the meeting.\nOK' >"$tmp/text"
+elif [ $window -eq 1 ]; then
   printf 'Typed from the window 42.\nOK' >"$tmp/text"
 else
   printf 'Hello from Windows.\nThe quick brown fox jumps over the lazy dog 0123456789.\nTab\there.' \
     >"$tmp/text"
 fi
-wine "$tracegen" --file "$tmp/text" >"$tmp/typing.trace"
+wine "$tracegen" ${shot:+--complete} --file "$tmp/text" >"$tmp/typing.trace"
 wine "$receiver" "$tmp/typed.txt" &
 receiver_pid=$!
 for _ in $(seq 300); do [ -f "$tmp/typed.txt" ] && break; sleep 0.1; done
 [ -f "$tmp/typed.txt" ] || { echo "sendinput_e2e: the receiver did not start" >&2; exit 1; }
 sleep 0.5
 if [ $window -eq 1 ]; then
-  wine "$tavrel" --source "replay:$tmp/typing.trace" --output sendinput --stats 2>"$tmp/err" &
+  wine "$tavrel" --source "replay:$tmp/typing.trace" --output sendinput --stats \
+    ${shot:+--complete} 2>"$tmp/err" &
   tavrel_pid=$!
   wait_s=1200  # tenths: the trace plays in real time
+  if [ -n "$shot" ]; then
+    # The first letter is typed at about 3.8 s: then its words are offered.
+    for _ in $(seq 300); do [ -s "$tmp/typed.txt" ] && break; sleep 0.1; done
+    sleep 0.5
+    import -window root "$shot"
+    blue=$(convert "$shot" -alpha off -fx "(r<0.3 && g<0.3 && b>0.5) ? 1 : 0" \
+      -format "%[fx:round(mean*w*h)]" info:)
+    [ "$blue" -ge 30 ] || { echo "sendinput_e2e: $shot shows no candidates ($blue dark blue pixels)" >&2; exit 1; }
+  fi
 else
   wine "$tavrel" --headless --source "replay:$tmp/typing.trace" --output sendinput
   wait_s=300

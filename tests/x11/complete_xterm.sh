@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The window with word completion types a replayed trace, picks and all,
+# into xterm through XTest: the text arrives exactly, and a screenshot taken
+# while a word is begun shows the candidates in the square. Runs on the X
+# server that with-xvfb.sh started, with openbox.
+#   complete_xterm.sh TAVREL TRACEGEN SHOT
+set -euo pipefail
+tavrel=$1 tracegen=$2 shot=$3
+tmp=$(mktemp -d)
+xterm_pid= tavrel_pid=
+cleanup() {
+  [ -n "$tavrel_pid" ] && kill "$tavrel_pid" 2>/dev/null
+  [ -n "$xterm_pid" ] && kill "$xterm_pid" 2>/dev/null
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "complete_xterm: $*" >&2; exit 1; }
+
+text="Please call me tomorrow about the meeting."
+"$tracegen" --complete "$text
+" >"$tmp/trace"
+# The line discipline hands cat the line when Return comes.
+xterm -geometry 60x8+0+0 -e sh -c "cat > '$tmp/typed'" &
+xterm_pid=$!
+for _ in $(seq 100); do [ -f "$tmp/typed" ] && break; sleep 0.05; done
+[ -f "$tmp/typed" ] || fail "xterm did not start"
+sleep 0.5
+"$tavrel" --source "replay:$tmp/trace" --complete --output xtest 2>"$tmp/err" &
+tavrel_pid=$!
+# The first letter, P, is typed at about 3.8 s: then its words are shown.
+sleep 4.6
+import -window root "$shot"
+for _ in $(seq 300); do
+  [ "$(cat "$tmp/typed")" = "$text" ] && break
+  sleep 0.1
+done
+[ "$(cat "$tmp/typed")" = "$text" ] || fail "xterm got '$(cat "$tmp/typed")', not '$text'"
+# The candidates' dark blue, and nothing like it elsewhere on the screen.
+blue=$(convert "$shot" -alpha off -fx "(r<0.3 && g<0.3 && b>0.5) ? 1 : 0" -format "%[fx:round(mean*w*h)]" info:)
+[ "$blue" -ge 30 ] || fail "the screenshot $shot shows no candidates ($blue dark blue pixels)"
+grep -c . "$tmp/trace" >/dev/null
+echo "complete_xterm: '$text' typed into xterm with picks; $blue pixels of candidates on screen"
