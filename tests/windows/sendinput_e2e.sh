@@ -52,9 +52,8 @@ if [ $window -eq 1 ]; then
     for _ in $(seq 300); do [ -s "$tmp/typed.txt" ] && break; sleep 0.1; done
     sleep 0.5
     import -window root "$shot"
-    blue=$(convert "$shot" -alpha off -fx "(r<0.3 && g<0.3 && b>0.5) ? 1 : 0" \
-      -format "%[fx:round(mean*w*h)]" info:)
-    [ "$blue" -ge 30 ] || { echo "sendinput_e2e: $shot shows no candidates ($blue dark blue pixels)" >&2; exit 1; }
+    blue=$("$(dirname "$0")/../candidates_shown.sh" "$shot") ||
+      { echo "sendinput_e2e: $shot shows no candidates ($blue dark blue pixels)" >&2; exit 1; }
   fi
 else
   wine "$tavrel" --headless --source "replay:$tmp/typing.trace" --output sendinput

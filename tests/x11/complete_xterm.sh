@@ -35,8 +35,6 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 [ "$(cat "$tmp/typed")" = "$text" ] || fail "xterm got '$(cat "$tmp/typed")', not '$text'"
-# The candidates' dark blue, and nothing like it elsewhere on the screen.
-blue=$(convert "$shot" -alpha off -fx "(r<0.3 && g<0.3 && b>0.5) ? 1 : 0" -format "%[fx:round(mean*w*h)]" info:)
-[ "$blue" -ge 30 ] || fail "the screenshot $shot shows no candidates ($blue dark blue pixels)"
-grep -c . "$tmp/trace" >/dev/null
+blue=$("$(dirname "$0")/../candidates_shown.sh" "$shot") ||
+  fail "the screenshot $shot shows no candidates ($blue dark blue pixels)"
 echo "complete_xterm: '$text' typed into xterm with picks; $blue pixels of candidates on screen"
