@@ -50,9 +50,13 @@ if [ $window -eq 1 ]; then
   if [ -n "$shot" ]; then
     # The first letter is typed at about 3.8 s: then its words are offered.
     for _ in $(seq 300); do [ -s "$tmp/typed.txt" ] && break; sleep 0.1; done
-    sleep 0.5
-    import -window root "$shot"
-    blue=$("$(dirname "$0")/../candidates_shown.sh" "$shot") ||
+    shown=0
+    for _ in $(seq 40); do
+      sleep 0.25
+      import -window root "$shot"
+      blue=$("$(dirname "$0")/../candidates_shown.sh" "$shot") && { shown=1; break; }
+    done
+    [ $shown -eq 1 ] ||
       { echo "sendinput_e2e: $shot shows no candidates ($blue dark blue pixels)" >&2; exit 1; }
   fi
 else

@@ -27,14 +27,19 @@ for _ in $(seq 100); do [ -f "$tmp/typed" ] && break; sleep 0.05; done
 sleep 0.5
 "$tavrel" --source "replay:$tmp/trace" --complete --output xtest 2>"$tmp/err" &
 tavrel_pid=$!
-# The first letter, P, is typed at about 3.8 s: then its words are shown.
-sleep 4.6
-import -window root "$shot"
+# The first letter, P, is typed at about 3.8 s: from then on, while a word
+# is begun, its words are shown. A slow start (the sanitizers) shifts that.
+blue=0
+for _ in $(seq 60); do
+  sleep 0.25
+  import -window root "$shot"
+  blue=$("$(dirname "$0")/../candidates_shown.sh" "$shot") && break
+done
 for _ in $(seq 300); do
   [ "$(cat "$tmp/typed")" = "$text" ] && break
   sleep 0.1
 done
 [ "$(cat "$tmp/typed")" = "$text" ] || fail "xterm got '$(cat "$tmp/typed")', not '$text'"
-blue=$("$(dirname "$0")/../candidates_shown.sh" "$shot") ||
+"$(dirname "$0")/../candidates_shown.sh" "$shot" >/dev/null ||
   fail "the screenshot $shot shows no candidates ($blue dark blue pixels)"
 echo "complete_xterm: '$text' typed into xterm with picks; $blue pixels of candidates on screen"
