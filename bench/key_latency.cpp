@@ -4,6 +4,8 @@
 //   sink     from the call that sends a key record through the XTest sink
 //   gesture  from the start of the poller tick whose sample completes a
 //            gesture (a quick space, ended by the dwell) to its KeyPress
+//   pick     the same for a word completion's pick (after "t", "the" at the
+//            top left), to the KeyPress of its first letter
 // Prints the median, 99th percentile and maximum of each.
 //   key_latency [COUNT]      (default 500 of each)
 #include <X11/Xlib.h>
@@ -24,6 +26,8 @@
 #include "output/input_record.h"
 #include "output/sinks/xtest/xtest_sink.h"
 #include "recognition/view.h"
+#include "words/completion.h"
+#include "words/word_list.h"
 
 namespace {
 
@@ -88,9 +92,12 @@ struct HandTimer : tavrel::TimerHost {
 struct SpySink : tavrel::InputSink {
   tavrel::InputSink& real;
   bool sentSpace = false;
+  int typed = 0;  // key downs of characters (letters and the space)
   explicit SpySink(tavrel::InputSink& r) : real(r) {}
   void Send(const tavrel::InputRecord& r) override {
-    if (r.type == tavrel::InputRecord::Type::Keyboard && r.keyCode == 0x20 && !r.keyUp) sentSpace = true;
+    const bool down = r.type == tavrel::InputRecord::Type::Keyboard && !r.keyUp;
+    if (down && r.keyCode == 0x20) sentSpace = true;
+    if (down && (r.keyCode == 0x20 || (r.keyCode >= 0x41 && r.keyCode <= 0x5A))) ++typed;
     real.Send(r);
   }
 };
@@ -175,10 +182,42 @@ int main(int argc, char** argv) {
       }
     }
   }
+  // Picks: "t" through its corners, then a stroke to the top left alone.
+  tavrel::Completion completion(tavrel::WordList::BuiltIn());
+  controller.SetCompletion(&completion);
+  controller.SetCompletionOn(true);
+  Quantiles pickQ;
+  spy.typed = 0;
+  const auto stroke = [&](std::initializer_list<std::pair<double, double>> corners) {
+    for (const auto& [x, y] : corners) {
+      stick.x = x;
+      stick.y = y;
+      for (int t = 0; t < 30; ++t) tick();
+    }
+    stick.x = 2.96;
+    stick.y = 2.79;
+  };
+  for (int i = 0; i < count; ++i) {
+    stroke({{1.40, 4.35}, {4.52, 4.35}, {4.52, 1.23}});  // t
+    for (int t = 0; t < 200 && spy.typed == 0; ++t) tick();
+    receiver.WaitKeyPress();
+    spy.typed = 0;
+    stroke({{1.40, 4.35}});
+    for (int t = 0; t < 200 && spy.typed == 0; ++t) {
+      const auto t0 = Clock::now();
+      tick();
+      if (spy.typed == 0) continue;
+      receiver.WaitKeyPress();
+      pickQ.Add(t0, Clock::now());
+      for (int more = 1; more < spy.typed; ++more) receiver.WaitKeyPress();  // "e "
+    }
+    spy.typed = 0;
+  }
   std::printf("key latency into another X client, %d of each:\n", count);
   rawQ.Print("raw");
   sinkQ.Print("sink");
   gestureQ.Print("gesture");
+  pickQ.Print("pick");
   if (gestureQ.us.size() != static_cast<std::size_t>(count)) {
     std::fprintf(stderr, "key_latency: only %zu of %d gestures typed\n", gestureQ.us.size(), count);
     return 1;
