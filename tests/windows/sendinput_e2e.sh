@@ -53,7 +53,8 @@ if [ $window -eq 1 ]; then
     shown=0
     for _ in $(seq 40); do
       sleep 0.25
-      import -window root "$shot"
+      # The middle of the screen, where the window is centred: quicker to look at.
+      import -window root -crop 560x470+360+290 +repage "$shot"
       blue=$("$(dirname "$0")/../candidates_shown.sh" "$shot") && { shown=1; break; }
     done
     [ $shown -eq 1 ] ||

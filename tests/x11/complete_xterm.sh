@@ -32,7 +32,8 @@ tavrel_pid=$!
 blue=0
 for _ in $(seq 60); do
   sleep 0.25
-  import -window root "$shot"
+  # The middle of the screen, where the window is centred: quicker to look at.
+  import -window root -crop 560x470+360+290 +repage "$shot"
   blue=$("$(dirname "$0")/../candidates_shown.sh" "$shot") && break
 done
 for _ in $(seq 300); do
