@@ -12,7 +12,7 @@ packages=(
   openbox x11-utils xdotool imagemagick xterm
   dbus dbus-bin dbus-daemon at-spi2-core python3-gi python3-pyatspi gir1.2-atspi-2.0
   locales dpkg-dev desktop-file-utils
-  mutter kwin-wayland sway xwayland gir1.2-gtk-3.0 grim x11-xserver-utils
+  mutter kwin-wayland sway xwayland gir1.2-gtk-3.0 grim x11-xserver-utils x11-xkb-utils
   pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64 wine wine64
