@@ -116,8 +116,9 @@ void CEntryDlg::OnJoystickAcquired() {
   delete m_waitDlg.data();
   m_waitDlg = nullptr;
   // kwin hands the keyboard back to the user's window when the box goes,
-  // and raises it over ours: the square must stay in sight.
-  raise();
+  // and raises it over ours: the square must stay in sight. Not over a menu
+  // of ours that is open: it would cover it while it has the keyboard.
+  if (!QApplication::activePopupWidget()) raise();
 }
 
 void CEntryDlg::OnJoystickLost(bool gestureDropped) {
