@@ -216,7 +216,10 @@ void CEntryController::EndGesture(signed char code) {
 }
 
 void CEntryController::SetCompletionOn(bool on) {
-  m_completion = on ? m_completionSource : nullptr;
+  Completion* const next = on ? m_completionSource : nullptr;
+  if (next == m_completion) return;
+  m_completion = next;
+  // The candidates come or go.
   m_view.Invalidate();
 }
 

@@ -332,7 +332,7 @@ TEST_F(Win32Window, StrokeArmsTheCornersDrawsRedDotsAndTheEndWipesThem) {
   int grey = 0;
   for (int x = 148; x <= 181; ++x) {
     const Colour c = idle.At(x, 148);
-    EXPECT_TRUE(c == kGrey || c == kWhite) << x;
+    EXPECT_TRUE(c == kGrey || c == kWhite) << x << " " << int(c.r) << "," << int(c.g) << "," << int(c.b);
     grey += c == kGrey;
   }
   EXPECT_GE(grey, 14);
