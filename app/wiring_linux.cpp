@@ -59,10 +59,10 @@ class WaylandSink : public InputSink {
  public:
   WaylandSink(std::unique_ptr<WaylandConnection> wayland, std::unique_ptr<InputSink> sink)
       : m_wayland(std::move(wayland)), m_sink(std::move(sink)) {}
-  ~WaylandSink() override { m_sink.reset(); }
   void Send(const InputRecord& record) override { m_sink->Send(record); }
 
  private:
+  // In this order: the sink goes before the connection it sends through.
   std::unique_ptr<WaylandConnection> m_wayland;
   std::unique_ptr<InputSink> m_sink;
 };
@@ -91,15 +91,19 @@ class Routes {
       case Options::Output::Uinput: return Try("uinput", [this](std::string& e) { return OpenUinput(e); });
       default: break;
     }
-    // auto
-    if (IsWaylandSession()) {
-      for (const Options::Output o : kWaylandOrder) {
-        if (auto sink = Open(o)) return sink;
-      }
-      return nullptr;
+    for (const Options::Output o : AutoOrder()) {
+      if (auto sink = Open(o)) return sink;
     }
-    if (auto sink = Open(Options::Output::XTest)) return sink;
-    return Open(Options::Output::Uinput);
+    return nullptr;
+  }
+
+  // What auto tries, in order: never XTest in a Wayland session.
+  static std::vector<Options::Output> AutoOrder() {
+    if (IsWaylandSession()) {
+      return {Options::Output::Wlroots, Options::Output::Kwin, Options::Output::Mutter,
+              Options::Output::Uinput};
+    }
+    return {Options::Output::XTest, Options::Output::Uinput};
   }
 
   const std::vector<Attempt>& Attempts() const { return m_attempts; }
@@ -122,10 +126,6 @@ class Routes {
     }
     return m;
   }
-
-  static constexpr Options::Output kWaylandOrder[] = {
-      Options::Output::Wlroots, Options::Output::Kwin, Options::Output::Mutter,
-      Options::Output::Uinput};
 
  private:
   template <typename F>
@@ -194,9 +194,7 @@ int ListOutputs(const Options& o, std::ostream& out) {
   out << "session: " << (wayland ? "Wayland" : !Env("DISPLAY").empty() ? "X11" : "no desktop")
       << "\n";
   // auto takes the first that opens, in the session's order.
-  std::vector<Options::Output> order(std::begin(Routes::kWaylandOrder),
-                                     std::end(Routes::kWaylandOrder));
-  if (!wayland) order = {Options::Output::XTest, Options::Output::Uinput};
+  const std::vector<Options::Output> order = Routes::AutoOrder();
   const char* chosen = nullptr;
   std::size_t chosenRank = order.size();
   for (const Options::Output output :

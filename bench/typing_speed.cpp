@@ -66,9 +66,9 @@ bool TypePhrase(const std::string& phrase, std::int32_t dwellMs, Result& total,
   // there past the dwell time.
   style.restHoldMs = static_cast<std::uint32_t>(dwellMs) + 90;
   style.pickDecisionMs = completing.decisionMs;
+  style.completion = completing.writer;
   std::string text, error;
   TraceWriter writer(style);
-  writer.ShareCompletion(completing.writer);
   // The line feed ends the phrase, as in practice.
   if (!writer.Type(phrase + "\n", error)) {
     std::fprintf(stderr, "typing_speed: %s\n", error.c_str());

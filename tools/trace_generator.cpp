@@ -44,28 +44,24 @@ TraceWriter::TraceWriter(const TraceStyle& style) : m_style(style) {
   m_out << "# time_ms x_volts y_volts switch_volts\n";
   Line(kRest);
   m_t = 3000;  // past the settle period and the filling of the filters
-  if (style.words) m_completion = std::make_unique<Completion>(*style.words);
 }
-
-TraceWriter::~TraceWriter() = default;
 
 std::size_t TraceWriter::PickAt(const std::string& text, std::size_t at,
                                 std::int32_t& corner) const {
-  const Completion* completion = ActiveCompletion();
+  const Completion* completion = m_style.completion;
   if (!completion || completion->Prefix().empty()) return 0;
   std::size_t end = at;
   while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
   // A pick ends with a space: the word must be followed by one, or by a
   // full stop or line feed, which takes the space's place.
   if (end >= text.size() || (text[end] != ' ' && text[end] != '.' && text[end] != '\n')) return 0;
-  std::string word = completion->Prefix();
-  for (std::size_t i = at; i < end; ++i) {
-    word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
-  }
   // Capitals after the first letter would be lost: the rest is lower case.
-  for (std::size_t i = at; i < end; ++i) {
-    if (std::isupper(static_cast<unsigned char>(text[i]))) return 0;
+  if (std::any_of(text.begin() + static_cast<std::ptrdiff_t>(at),
+                  text.begin() + static_cast<std::ptrdiff_t>(end),
+                  [](char c) { return std::isupper(static_cast<unsigned char>(c)); })) {
+    return 0;
   }
+  const std::string word = completion->Prefix() + text.substr(at, end - at);
   const auto& shown = completion->Candidates();
   const auto it = std::find(shown.begin(), shown.end(), word);
   if (it == shown.end()) return 0;
@@ -106,12 +102,12 @@ bool TraceWriter::Type(const std::string& text, std::string& error) {
       if (m_style.pickDecisionMs) Hold(kRest.x, kRest.y, m_style.pickDecisionMs);
       Path({CornerVolts(corner)});
       ++m_picks;
-      ActiveCompletion()->Pick(corner);
+      m_style.completion->Pick(corner);
       at += picked - 1;
       continue;
     }
     const unsigned char ch = static_cast<unsigned char>(text[at]);
-    if (Completion* c = ActiveCompletion()) c->Typed(static_cast<signed char>(ch));
+    if (m_style.completion) m_style.completion->Typed(static_cast<signed char>(ch));
     std::vector<StickVolts> path;
     if (ch == ' ' && m_style.quickSpace) {
       path.push_back(kRightBand);

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,16 +12,17 @@
 namespace tavrel {
 
 class Completion;
-class WordList;
 
 struct TraceStyle {
   bool switchEnds = false;  // end gestures with the switch (for --dwell 0)
   bool quickSpace = true;   // a flick into the right band types a space
   std::uint32_t cornerHoldMs = 150;
   std::uint32_t restHoldMs = 450;  // ends a gesture with the default dwell of 160 ms
-  // With a word list, a word is picked, as tavrel --complete offers it,
+  // With a completion, a word is picked, as tavrel --complete offers it,
   // wherever that takes fewer corners than typing its rest and the space.
-  const WordList* words = nullptr;
+  // The writer follows it as the program's would, so that one completion
+  // carries a run's memory of the words written from one text to the next.
+  Completion* completion = nullptr;
   // Before each pick the stick rests this long: the time to read the words.
   std::uint32_t pickDecisionMs = 0;
 };
@@ -36,7 +36,6 @@ struct StickVolts {
 class TraceWriter {
  public:
   explicit TraceWriter(const TraceStyle& style);
-  ~TraceWriter();
 
   // Each character by its shortest stroke, as GenerateTrace writes them.
   // False, with `error` naming it, for a character the table cannot write.
@@ -51,9 +50,6 @@ class TraceWriter {
   // Gestures (strokes and flicks) written so far, and how many were picks.
   std::size_t Gestures() const { return m_gestures; }
   std::size_t Picks() const { return m_picks; }
-  // Words picked go on being ranked higher, as in the program's run: a
-  // writer can carry that memory from one text to the next.
-  void ShareCompletion(Completion* completion) { m_shared = completion; }
 
  private:
   void Line(StickVolts v, double switchVolts = 0.0);
@@ -66,9 +62,6 @@ class TraceWriter {
   TraceStyle m_style;
   std::ostringstream m_out;
   std::uint32_t m_t = 0;
-  Completion* ActiveCompletion() const { return m_shared ? m_shared : m_completion.get(); }
-  std::unique_ptr<Completion> m_completion;
-  Completion* m_shared = nullptr;
   std::size_t m_gestures = 0, m_picks = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "learning/practice.h"
 #include "tools/trace_generator.h"
+#include "words/completion.h"
 #include "words/word_list.h"
 
 namespace {
@@ -47,7 +49,7 @@ std::string PracticeText(std::uint64_t seed, std::size_t count, std::size_t slip
 int main(int argc, char** argv) {
   tavrel::TraceStyle style;
   tavrel::WordList ownWords;
-  bool complete = false;
+  bool complete = false, haveWords = false;
   std::string text;
   bool haveText = false;
   unsigned long long practiceSeed = 0, practiceCount = 0, slipEvery = 0, errorEvery = 0;
@@ -83,7 +85,7 @@ int main(int argc, char** argv) {
         std::cerr << "tavrel-tracegen: " << error << "\n";
         return 1;
       }
-      style.words = &ownWords;
+      haveWords = true;
     } else if (a == "--switch") {
       style.switchEnds = true;
     } else if (a == "--corner-space") {
@@ -129,8 +131,8 @@ int main(int argc, char** argv) {
     std::cerr << "tavrel-tracegen: give the text to type (see --help)\n";
     return 2;
   }
-  if (complete && !style.words) style.words = &tavrel::WordList::BuiltIn();
-  if (!complete) style.words = nullptr;
+  std::optional<tavrel::Completion> completion;
+  if (complete) style.completion = &completion.emplace(haveWords ? ownWords : tavrel::WordList::BuiltIn());
   std::string trace, error;
   if (!tavrel::GenerateTrace(text, style, trace, error)) {
     std::cerr << "tavrel-tracegen: " << error << "\n";

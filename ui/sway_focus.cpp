@@ -21,18 +21,18 @@ constexpr std::size_t kHeaderSize = kMagicSize + 8;
 constexpr std::uint32_t kRunCommand = 0, kSubscribe = 2, kGetTree = 4;
 constexpr std::uint32_t kWindowEvent = 0x80000003;
 
-// The focused container of a tree, 0 for none.
-const QJsonObject* Focused(const QJsonObject& node, QJsonObject& found) {
+// The focused container of a tree into `found`; false for none.
+bool Focused(const QJsonObject& node, QJsonObject& found) {
   if (node.value("focused").toBool()) {
     found = node;
-    return &found;
+    return true;
   }
   for (const char* kind : {"nodes", "floating_nodes"}) {
     for (const QJsonValue child : node.value(kind).toArray()) {
-      if (Focused(child.toObject(), found)) return &found;
+      if (Focused(child.toObject(), found)) return true;
     }
   }
-  return nullptr;
+  return false;
 }
 
 bool IsOurs(const QJsonObject& container) {

@@ -160,11 +160,6 @@ std::optional<KeyStroke> Keymap::Find(std::uint32_t keysym, std::uint32_t group)
   return best;
 }
 
-std::string Keymap::LayoutName(std::uint32_t group) const {
-  const char* name = xkb_keymap_layout_get_name(m_keymap, group);
-  return name ? name : "";
-}
-
 std::string OwnKeymap(const std::vector<std::uint32_t>& keysyms) {
   std::ostringstream keycodes, symbols;
   std::uint32_t code = OwnKeymapFirstKey() + kEvdevOffset;

@@ -54,7 +54,6 @@ class Keymap {
   // The key that types `keysym` in layout `group` with the fewest modifier
   // keys (none, Shift, AltGr, both); nothing when the layout lacks it.
   std::optional<KeyStroke> Find(std::uint32_t keysym, std::uint32_t group = 0) const;
-  std::string LayoutName(std::uint32_t group = 0) const;
 
  private:
   Keymap(xkb_context* context, xkb_keymap* keymap);
