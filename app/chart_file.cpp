@@ -1,5 +1,6 @@
 #include "app/chart_file.h"
 
+#include <optional>
 #include <ostream>
 
 #include "app/platform.h"
@@ -8,13 +9,17 @@
 
 namespace tavrel {
 
-int WriteChartFile(const std::string& path, int& argc, char** argv, std::ostream& err) {
+int WriteChartFile(const std::string& path, const std::string& tableName, int& argc, char** argv,
+                   std::ostream& err) {
   std::string error;
-  if (ChartFileTypeOf(path) == ChartFileType::Svg) {
+  const std::optional<Alphabet> table = Alphabet::Load(tableName, error);
+  if (!table) {
+    // The message already says what failed.
+  } else if (ChartFileTypeOf(path) == ChartFileType::Svg) {
     std::string reason;
-    if (WriteFileAtomically(path, ChartSvg(), reason)) return 0;
+    if (WriteFileAtomically(path, ChartSvg(*table), reason)) return 0;
     error = "cannot write the chart to " + path + ": " + reason;
-  } else if (WriteChartPngFile(path, argc, argv, error)) {
+  } else if (WriteChartPngFile(path, *table, argc, argv, error)) {
     return 0;
   }
   err << "tavrel: " << error << "\n";

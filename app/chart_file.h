@@ -22,8 +22,9 @@ inline ChartFileType ChartFileTypeOf(std::string_view path) {
                             : ChartFileType::Unknown;
 }
 
-// Writes the gesture chart to `path`: SVG directly, PNG through Qt's
+// Writes the gesture chart of `table` (default, extended or a table file) to `path`: SVG directly, PNG through Qt's
 // offscreen platform, so neither needs a display. The exit status.
-int WriteChartFile(const std::string& path, int& argc, char** argv, std::ostream& err);
+int WriteChartFile(const std::string& path, const std::string& table, int& argc, char** argv,
+                   std::ostream& err);
 
 }  // namespace tavrel

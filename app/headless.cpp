@@ -161,10 +161,12 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   controller.SetMouseMode(o.mouseMode);
   controller.SetDwellTime(o.dwellMs);
   Words words;
-  if (!OpenWords(o, words, error)) {
+  std::optional<Alphabet> table;
+  if (!OpenWords(o, words, error) || !OpenTable(o, table, error)) {
     err << "tavrel: " << error << "\n";
     return 1;
   }
+  controller.SetAlphabet(*table);
   controller.SetCompletion(words.completion.get());
   controller.SetCompletionOn(o.complete);
   if (!o.squarePath.empty() && !controller.OpenSquareFile(o.squarePath, error)) {

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     std::cout << tavrel::VersionText();
     return 0;
   }
-  if (!options.chartPath.empty()) return tavrel::WriteChartFile(options.chartPath, argc, argv, std::cerr);
+  if (!options.chartPath.empty()) return tavrel::WriteChartFile(options.chartPath, options.table, argc, argv, std::cerr);
   if (options.listJoysticks) return tavrel::ListJoysticks(std::cout, std::cerr);
   if (options.listOutputs) return tavrel::ListOutputs(options, std::cout);
   if (options.headless) return tavrel::RunHeadless(options, std::cout, std::cerr);

@@ -209,6 +209,13 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
         return false;
       }
       o.wordsPath = std::string(value);
+    } else if (takesValue("--table")) {
+      if (needsValue()) return false;
+      if (value.empty()) {
+        error = "--table takes default, extended, or the name of a table file";
+        return false;
+      }
+      o.table = std::string(value);
     } else if (takesValue("--practice")) {
       if (needsValue()) return false;
       if (value.empty()) {
@@ -298,6 +305,12 @@ std::string HelpText() {
          "                    window's Mode menu turns it on and off too)\n"
          "  --words FILE      the words completion offers, one a line, a count after a tab\n"
          "                    (default: the built-in English list)\n"
+         "  --table TABLE     the characters the strokes type: default, extended (the\n"
+         "                    default table with punctuation, symbols and accents for\n"
+         "                    the letters of other languages), or a table file of your\n"
+         "                    own, one entry a line: corners, then the character\n"
+         "                    (default: default; the window's Mode menu switches to\n"
+         "                    the extended table and back)\n"
          "  --practice FILE   practise on the standard phrase set: what you write goes to\n"
          "                    the practice window (standard error with --headless), not\n"
          "                    to the focused application, and the session's speed and\n"

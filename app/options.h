@@ -33,6 +33,7 @@ struct Options {
   std::string practicePath;  // practise, saving the session there
   bool complete = false;       // word completion on at the start
   std::string wordsPath;      // the words it offers, instead of the built-in list
+  std::string table = "default";  // default, extended, or a table file
   bool phraseSeedGiven = false;
   std::uint64_t phraseSeed = 0;
   friend bool operator==(const Options&, const Options&) = default;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "recognition/alphabet.h"
 
 namespace tavrel {
 
@@ -17,6 +18,7 @@ int RunWindow(const Options& options, int& argc, char** argv, std::ostream& out,
 // The joysticks, one a line with its number.
 int ListJoysticks(std::ostream& out, std::ostream& err);
 // False, with the reason in `error`.
-bool WriteChartPngFile(const std::string& path, int& argc, char** argv, std::string& error);
+bool WriteChartPngFile(const std::string& path, const Alphabet& table, int& argc, char** argv,
+                      std::string& error);
 
 }  // namespace tavrel

@@ -22,11 +22,12 @@ int ListJoysticks(std::ostream& out, std::ostream& err) {
   return 0;
 }
 
-bool WriteChartPngFile(const std::string& path, int& argc, char** argv, std::string& error) {
+bool WriteChartPngFile(const std::string& path, const Alphabet& table, int& argc, char** argv,
+                      std::string& error) {
   // Fonts and painting only: no window, so no display either.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  return WriteChartPng(path, error);
+  return WriteChartPng(path, table, error);
 }
 
 }  // namespace tavrel

@@ -16,7 +16,7 @@ int ListJoysticks(std::ostream& out, std::ostream& err) {
   return 0;
 }
 
-bool WriteChartPngFile(const std::string&, int&, char**, std::string& error) {
+bool WriteChartPngFile(const std::string&, const Alphabet&, int&, char**, std::string& error) {
   error = "this Windows build writes the chart as SVG only: give a name ending in .svg";
   return false;
 }

@@ -25,7 +25,7 @@ bool WindowRun::Open(std::ostream& reports) {
       return false;
     }
   }
-  if (!OpenWords(m_options, m_words, error)) {
+  if (!OpenWords(m_options, m_words, error) || !OpenTable(m_options, m_table, error)) {
     m_err << "tavrel: " << error << "\n";
     return false;
   }
@@ -51,6 +51,7 @@ void WindowRun::Fill(WindowParts& parts, bool& joystickFailed) {
   parts.squarePath = o.squarePath;
   parts.completion = m_words.completion.get();
   parts.completeAtStart = o.complete;
+  parts.alphabet = &*m_table;
   parts.router = m_router.get();
   parts.practice.savePath = o.practicePath;
   if (o.phraseSeedGiven) parts.practice.seed = o.phraseSeed;

@@ -50,6 +50,7 @@ class WindowRun {
   std::unique_ptr<KeyRouter> m_router;
   std::unique_ptr<CEventOutput> m_events;
   Words m_words;
+  std::optional<Alphabet> m_table;
   TickStats m_ticks;
 };
 

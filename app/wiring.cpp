@@ -45,6 +45,11 @@ bool OpenWords(const Options& o, Words& words, std::string& error) {
   return true;
 }
 
+bool OpenTable(const Options& o, std::optional<Alphabet>& table, std::string& error) {
+  table = Alphabet::Load(o.table, error);
+  return table.has_value();
+}
+
 bool OpenSink(const Options& o, std::ostream& out, std::function<std::uint32_t()> now, Sink& s,
               std::string& error) {
   switch (o.output) {

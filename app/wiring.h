@@ -6,11 +6,13 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/options.h"
 #include "joystick/driver.h"
 #include "output/input_record.h"
+#include "recognition/alphabet.h"
 #include "words/completion.h"
 #include "words/word_list.h"
 
@@ -57,6 +59,11 @@ struct Words {
 // False, with "FILE:LINE: what is wrong" (or what could not be read) in
 // `error`.
 bool OpenWords(const Options& o, Words& words, std::string& error);
+
+// The table of --table, kept where the program's parts can point to it.
+// False, with "FILE:LINE: what is wrong" (or what could not be read) in
+// `error`.
+bool OpenTable(const Options& o, std::optional<Alphabet>& table, std::string& error);
 
 // `now` gives the time of a record for --output print. False, with one
 // line in `error` saying what failed and how to fix it.

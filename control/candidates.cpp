@@ -4,6 +4,7 @@
 
 #include "control/entry_controller.h"
 #include "recognition/canvas.h"
+#include "recognition/letters.h"
 #include "words/completion.h"
 
 namespace tavrel {
@@ -35,6 +36,24 @@ void DrawCandidates(Canvas& canvas, const CEntryController& controller) {
     }
   }
   canvas.SelectPen(old);
+}
+
+void DrawPendingAccent(Canvas& canvas, const CEntryController& controller) {
+  const Character accent = controller.PendingAccent();
+  if (accent == 0 || controller.IsMouseMode()) return;
+  std::string text;
+  for (const Character c : SpacingForm(accent)) text += Utf8(c);
+  const Rect& zone = controller.DwellZone();
+  const std::int32_t size = zone.bottom - zone.top;
+  const Rect box{zone.left - size, zone.top - 2 * size, zone.right + size, zone.top};
+  const Pen old = canvas.SelectPen(Pen{Pen::Style::Solid, 1, kCandidateColour});
+  canvas.Text(box, text, 2 * size);
+  canvas.SelectPen(old);
+}
+
+void DrawEntryState(Canvas& canvas, const CEntryController& controller) {
+  DrawCandidates(canvas, controller);
+  DrawPendingAccent(canvas, controller);
 }
 
 }  // namespace tavrel

@@ -1,5 +1,6 @@
-// The words completion offers, drawn in the square at their pick corners:
-// the same on every front end.
+// What the square shows of the text-entry state beyond the stroke, the same
+// on every front end: the words completion offers, at their pick corners,
+// and an accent waiting for its letter, above the centre box.
 #pragma once
 
 namespace tavrel {
@@ -9,5 +10,9 @@ class CEntryController;
 
 // Nothing while completion is off, in mouse mode, or with no word offered.
 void DrawCandidates(Canvas& canvas, const CEntryController& controller);
+// Nothing in mouse mode or with no accent waiting.
+void DrawPendingAccent(Canvas& canvas, const CEntryController& controller);
+// Both.
+void DrawEntryState(Canvas& canvas, const CEntryController& controller);
 
 }  // namespace tavrel

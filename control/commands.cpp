@@ -114,6 +114,10 @@ bool UpdateItem(int command, const Settings& s, ItemState& state) {
       state.radio = s.completion;
       state.check = true;
       return true;
+    case cmd::kExtendedTable:
+      state.radio = s.extended;
+      state.check = true;
+      return true;
     default:
       break;
   }

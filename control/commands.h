@@ -18,6 +18,7 @@ inline constexpr int kExit = 32773;
 inline constexpr int kModeMouse = 32780;
 inline constexpr int kModeText = 32781;
 inline constexpr int kWordCompletion = 32782;
+inline constexpr int kExtendedTable = 32783;
 inline constexpr int kDwellVeryLong = 32791;
 inline constexpr int kDwellLong = 32792;
 inline constexpr int kDwellMedium = 32793;
@@ -58,6 +59,7 @@ struct Settings {
   std::int32_t dwellMs = 160;
   bool completion = false;     // word completion is on
   bool canComplete = false;    // and can be turned on
+  bool extended = false;       // the extended table is in use
 };
 // What an update handler leaves an item with.
 struct ItemState {

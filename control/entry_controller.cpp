@@ -63,6 +63,7 @@ void CEntryController::StartWindow(const WindowParts& parts, CJoystick& joystick
   SetDwellTime(parts.dwellMs);
   SetCompletion(parts.completion);
   SetCompletionOn(parts.completeAtStart);
+  if (parts.alphabet) SetAlphabet(*parts.alphabet);
   if (!parts.squarePath.empty()) {
     std::string error;
     if (!OpenSquareFile(parts.squarePath, error)) m_prompts.ShowError(error);
@@ -200,19 +201,58 @@ void CEntryController::OnJoystickLost(std::int32_t, std::int32_t) {
   if (m_onLost) m_onLost(m_onLostContext, dropped);
 }
 
-void CEntryController::EndGesture(signed char code) {
+void CEntryController::EndGesture(Character code) {
   m_output.SendKeyStroke(vk::kGestureEnded);
   m_startMarkerSent = 0;
   m_spacePending = 0;
   m_backspacePending = 0;
+  const Character accent = m_accent;
+  if (IsAccent(code)) {
+    // It waits for its letter; two accents in a row: the second waits.
+    m_accent = code;
+    m_output.SendAnyCharacter(0);
+  } else if (accent != 0 && code != 0) {
+    m_accent = 0;
+    if (code == '\b') {
+      m_output.SendAnyCharacter(0);  // taken back before it typed anything
+    } else if (const Character composed = Compose(accent, code); composed != 0) {
+      Type(composed);
+    } else {
+      // No letter with that accent: the accent as itself, then the character.
+      for (const Character c : SpacingForm(accent)) Type(c);
+      if (code != ' ') Type(code);
+    }
+  } else {
+    // A stroke without a character leaves an accent waiting.
+    Type(code);
+  }
+  m_view.Invalidate();
+}
+
+void CEntryController::Type(Character code) {
   if (m_completion) {
     for (std::size_t n = m_completion->BackspacesBefore(code); n > 0; --n) {
       m_output.SendCharacter('\b');
     }
   }
-  m_output.SendCharacter(code);
+  m_output.SendAnyCharacter(code);
   if (m_completion) m_completion->Typed(code);
+}
+
+void CEntryController::SetAlphabet(const Alphabet& alphabet) {
+  if (!m_firstAlphabet) m_firstAlphabet = &alphabet;
+  const bool same = &alphabet == &GetAlphabet();
+  m_square.SetAlphabet(alphabet);
+  // A repaint only for a change: a waiting accent goes.
+  if (same || m_accent == 0) return;
+  m_accent = 0;
   m_view.Invalidate();
+}
+
+void CEntryController::SetExtendedOn(bool on) {
+  const Alphabet& first = m_firstAlphabet ? *m_firstAlphabet : Alphabet::Default();
+  const Alphabet& next = on ? Alphabet::Extended() : (first.Name() == "extended" ? Alphabet::Default() : first);
+  if (&next != &GetAlphabet()) SetAlphabet(next);
 }
 
 void CEntryController::SetCompletionOn(bool on) {
@@ -233,6 +273,8 @@ bool CEntryController::PickWord() {
   m_square.EndStroke();
   m_output.SendKeyStroke(vk::kGestureEnded);
   m_startMarkerSent = 0;
+  // The word is what was asked for: an accent waiting is dropped.
+  m_accent = 0;
   for (const char c : *typed) m_output.SendCharacter(c);
   m_view.Invalidate();
   return true;
@@ -244,9 +286,7 @@ void CEntryController::CompleteStroke() {
   // Asked before EndStroke clears the code; the table has no key for it.
   const bool command = !m_spacePending && !m_backspacePending &&
                        m_square.GetSequenceCode() == kMouseModeStroke;
-  EndGesture(m_spacePending       ? ' '
-             : m_backspacePending ? '\b'
-                                  : static_cast<signed char>(m_square.EndStroke()));
+  EndGesture(m_spacePending ? ' ' : m_backspacePending ? '\b' : m_square.EndStroke());
   if (!command) return;
   m_mouseMode = 1;
   if (m_onMode) m_onMode(m_onModeContext);

@@ -15,6 +15,7 @@
 
 #include "control/commands.h"
 #include "control/prompts.h"
+#include "recognition/alphabet.h"
 #include "recognition/geometry.h"
 #include "recognition/square.h"
 
@@ -40,7 +41,7 @@ class CEntryController {
   // The stroke that turns mouse mode on: BR TR BL TR, a lightning bolt. No
   // entry of the table, nor any capital, is within one corner of it (one
   // added, dropped or changed), and a quick flick visits no corner at all.
-  static constexpr SequenceCode kMouseModeStroke = 0x4282;
+  static constexpr SequenceCode kMouseModeStroke = tavrel::kMouseModeStroke;
 
   CEntryController(View& view, Clock& clock, CEventOutput& output, Prompts& prompts);
   ~CEntryController();
@@ -114,9 +115,18 @@ class CEntryController {
   void SetCompletion(Completion* completion) { m_completionSource = completion; }
   void SetCompletionOn(bool on);
   bool CanComplete() const { return m_completionSource != nullptr; }
+  // The table strokes type from; it must outlive the controller. The first
+  // table set is the one the extended table's menu item returns to.
+  void SetAlphabet(const Alphabet& alphabet);
+  const Alphabet& GetAlphabet() const { return m_square.GetAlphabet(); }
+  // The menu's item: the extended table, or back to the first table.
+  void SetExtendedOn(bool on);
+  // An accent stroke waiting for its letter; 0 when none.
+  Character PendingAccent() const { return m_accent; }
   // What the menu's update rules read.
   Settings MenuSettings() const {
-    return {IsMouseMode(), m_dwellTime, m_completion != nullptr, CanComplete()};
+    return {IsMouseMode(), m_dwellTime, m_completion != nullptr, CanComplete(),
+            GetAlphabet().Name() == "extended"};
   }
   // The completion in force: nullptr while it is off.
   const Completion* ActiveCompletion() const { return m_completion; }
@@ -136,8 +146,11 @@ class CEntryController {
   // Releases the left button when our switch left it down.
   void ReleaseHeldButton();
   // Marker 4, then the character `code` (0: the no-character marker); the
-  // stroke and the quick gesture are over.
-  void EndGesture(signed char code);
+  // stroke and the quick gesture are over. An accent waits for the next
+  // character instead.
+  void EndGesture(Character code);
+  // The character, with completion's backspaces before it.
+  void Type(Character code);
   // A one-corner stroke to a pick corner with a word offered there: marker
   // 4, then the rest of the word and a space. False when it picks nothing.
   bool PickWord();
@@ -177,6 +190,8 @@ class CEntryController {
   void* m_onLostContext = nullptr;
   Completion* m_completionSource = nullptr;
   Completion* m_completion = nullptr;
+  const Alphabet* m_firstAlphabet = nullptr;
+  Character m_accent = 0;
 };
 
 // The single controller, which the poller's slot functions reach.

@@ -31,6 +31,8 @@ struct PracticeSetup {
   std::optional<std::uint64_t> seed;  // the phrases' order; a new one each session if unset
 };
 
+class Alphabet;
+
 struct WindowParts {
   AcquisitionDriver* driver = nullptr;
   Clock* clock = nullptr;
@@ -53,6 +55,8 @@ struct WindowParts {
   // --complete.
   Completion* completion = nullptr;
   bool completeAtStart = false;
+  // The table of --table; the built-in table when not set.
+  const Alphabet* alphabet = nullptr;
   // When set, a lost joystick is looked for again, about once a second,
   // until this says it is back; then it settles again and typing goes on.
   std::function<bool()> reopen;

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string_view>
 
-#include "control/entry_controller.h"
+#include "recognition/letters.h"
 
 namespace tavrel {
 namespace {
@@ -13,7 +14,6 @@ constexpr double kMargin = 16;
 constexpr double kHeader = 144;
 constexpr double kCellWidth = 186;
 constexpr double kCellHeight = 170;
-constexpr int kCells = 49;  // 43 characters and 6 gestures outside the table
 constexpr double kMainSide = 64;
 constexpr double kThumbSide = 22;
 constexpr double kThumbStep = 28;
@@ -112,42 +112,109 @@ void CellText(ChartPainter& p, ChartPoint cell, const std::string& label, const 
 
 }  // namespace
 
-std::string ChartLabel(std::uint8_t value) {
+std::string ChartLabel(Character value) {
   switch (value) {
     case ' ': return "space";
     case '.': return "full stop .";
     case '\b': return "backspace";
     case '\t': return "tab";
     case '\n': return "line feed";
+    case ',': return "comma ,";
+    case '\'': return "apostrophe '";
+    case '"': return "quotes \"";
+    case '-': return "hyphen -";
+    case '_': return "underscore _";
+    case 0x300: return "grave `";
+    case 0x301: return "acute \u00B4";
+    case 0x302: return "circumflex ^";
+    case 0x303: return "tilde ~";
+    case 0x308: return "diaeresis \u00A8";
+    case 0x30A: return "ring \u02DA";
+    case 0x327: return "cedilla \u00B8";
     default: break;
   }
-  if ((value >= 'a' && value <= 'z') || (value >= '0' && value <= '9')) {
-    return std::string(1, static_cast<char>(value));
+  if (IsBareByte(value)) return "value " + std::to_string(value & 0xFF);
+  if (IsAccent(value)) {
+    std::string label = "accent";
+    for (const Character c : SpacingForm(value)) label += Utf8(c);
+    return label;
   }
-  return "value " + std::to_string(value);
+  return Utf8(value);
 }
 
-std::string CornerNames(SequenceCode code) {
-  std::string names;
-  for (std::int32_t c : CornersOf(code)) {
-    if (!names.empty()) names += ' ';
-    names += c == TL ? "TL" : c == TR ? "TR" : c == BR ? "BR" : "BL";
+namespace {
+
+// Each character of the table with its keys, in the order a person looks
+// for them: letters, digits, the built-in marks, other marks and symbols,
+// other letters, accents, and last the bytes that type nothing.
+std::vector<std::pair<Character, std::vector<SequenceCode>>> ChartValues(const Alphabet& table) {
+  std::map<Character, std::vector<SequenceCode>> ways;
+  for (const AlphabetEntry& e : table.Entries()) ways[e.value].push_back(e.code);
+  const auto rank = [](Character c) {
+    if (c >= 'a' && c <= 'z') return 0;
+    if (c >= '0' && c <= '9') return 1;
+    if (c == ' ' || c == '.' || c == '\b' || c == '\t' || c == '\n') return 2;
+    if (IsBareByte(c)) return 6;
+    if (IsAccent(c)) return 5;
+    return CapitalOf(c) != 0 ? 4 : 3;
+  };
+  const std::u32string builtIn = U" .\b\t\n";
+  std::vector<std::pair<Character, std::vector<SequenceCode>>> values(ways.begin(), ways.end());
+  std::stable_sort(values.begin(), values.end(), [&](const auto& a, const auto& b) {
+    const int ra = rank(a.first), rb = rank(b.first);
+    if (ra != rb) return ra < rb;
+    // The built-in marks in the order of the old chart.
+    if (ra == 2) return builtIn.find(a.first) < builtIn.find(b.first);
+    return a.first < b.first;
+  });
+  // Shortest first; the table's order among equals.
+  for (auto& [value, codes] : values) {
+    std::stable_sort(codes.begin(), codes.end(), [](SequenceCode a, SequenceCode b) {
+      return CornersOf(a).size() < CornersOf(b).size();
+    });
   }
-  return names;
+  return values;
 }
 
-ChartSize ChartSizeFor(int columns) {
+constexpr int kGestureCells = 6;
+
+// "then a letter: á é í ó ú ý", the first letters an accent makes.
+std::string AccentNote(Character accent) {
+  std::string letters;
+  int n = 0;
+  for (const char base : std::string_view("aeiouycnszrgl")) {
+    const Character c = Compose(accent, static_cast<Character>(base));
+    if (c == 0 || n == 6) continue;
+    letters += ' ' + Utf8(c);
+    ++n;
+  }
+  return letters.empty() ? "then the next character" : "then a letter:" + letters;
+}
+
+}  // namespace
+
+int ChartPageColumns(const Alphabet& table) {
+  const int cells = static_cast<int>(ChartValues(table).size()) + kGestureCells;
+  return std::max(kChartColumns, (cells + 11) / 12);
+}
+
+ChartSize ChartSizeFor(int columns, const Alphabet& table) {
   columns = std::max(1, columns);
-  const int rows = (kCells + columns - 1) / columns;
+  const int cells = static_cast<int>(ChartValues(table).size()) + kGestureCells;
+  const int rows = (cells + columns - 1) / columns;
   return {static_cast<int>(2 * kMargin + columns * kCellWidth),
           static_cast<int>(2 * kMargin + kHeader + rows * kCellHeight)};
+}
+
+int ChartColumnWidth(int columns) {
+  return static_cast<int>(2 * kMargin + std::max(1, columns) * kCellWidth);
 }
 
 int ChartColumnsFor(int width) {
   return std::max(1, static_cast<int>((width - 2 * kMargin) / kCellWidth));
 }
 
-void DrawChart(ChartPainter& p, int columns) {
+void DrawChart(ChartPainter& p, int columns, const Alphabet& table) {
   const Layout layout{std::max(1, columns)};
   p.Text({kMargin, 40}, "How to write each character", 22, true, kInk);
   // Short lines, so that the narrowest layout holds them too.
@@ -160,26 +227,15 @@ void DrawChart(ChartPainter& p, int columns) {
   };
   for (int i = 0; i < 5; ++i) p.Text({kMargin, 66 + 18.0 * i}, legend[i], 12, false, kInk);
 
-  // The values in the order a person looks for them, each with its keys in
-  // the table's order, shortest first.
-  std::vector<std::uint8_t> values;
-  for (int c = 'a'; c <= 'z'; ++c) values.push_back(static_cast<std::uint8_t>(c));
-  for (int c = '0'; c <= '9'; ++c) values.push_back(static_cast<std::uint8_t>(c));
-  for (std::uint8_t v : {' ', '.', '\b', '\t', '\n'}) values.push_back(v);
-  std::map<std::uint8_t, std::vector<SequenceCode>> ways;
-  for (const TableEntry& e : CharacterTable()) ways[e.value].push_back(e.code);
-  for (const auto& [value, codes] : ways) {
-    if (value == 23 || value == 231) values.push_back(value);
-  }
-
   int index = 0;
-  for (std::uint8_t value : values) {
-    const std::vector<SequenceCode>& codes = ways[value];
-    if (codes.empty()) continue;
+  const auto values = ChartValues(table);
+  for (const auto& [value, codes] : values) {
     const ChartPoint cell = layout.CellOrigin(index++);
     const std::string label = ChartLabel(value);
-    const bool bare = value == 23 || value == 231;
-    CellText(p, cell, label, CornerNames(codes.front()), bare ? "types no character" : "");
+    const std::string note = IsBareByte(value) ? "types no character"
+                             : IsAccent(value) ? AccentNote(value)
+                                               : "";
+    CellText(p, cell, label, CornerNames(codes.front()), note);
     DrawPath(p, {ChartGroup::Kind::Way, label, codes.front()}, CornersOf(codes.front()),
              MainBox(cell), false);
     if (codes.size() > 1) p.Text({cell.x + 104, cell.y + 34}, "other ways", 9, false, kFaint);
@@ -195,11 +251,18 @@ void DrawChart(ChartPainter& p, int columns) {
   // The gestures outside the table, once each.
   {
     const ChartPoint cell = layout.CellOrigin(index++);
-    const SequenceCode a = ways['a'].front();
-    const SequenceCode capitalA = a * 16 + TL;
-    CellText(p, cell, "capitals", CornerNames(capitalA) + " gives A", "any letter, then TL");
-    DrawPath(p, {ChartGroup::Kind::Capital, "A", capitalA}, CornersOf(capitalA), MainBox(cell),
-             false);
+    // The first letter of the table that has a capital shows the rule.
+    const auto letter = std::find_if(values.begin(), values.end(),
+                                     [](const auto& v) { return CapitalOf(v.first) != 0; });
+    if (letter != values.end()) {
+      const SequenceCode capital = letter->second.front() * 16 + TL;
+      const std::string name = Utf8(CapitalOf(letter->first));
+      CellText(p, cell, "capitals", CornerNames(capital) + " gives " + name, "any letter, then TL");
+      DrawPath(p, {ChartGroup::Kind::Capital, name, capital}, CornersOf(capital), MainBox(cell),
+               false);
+    } else {
+      CellText(p, cell, "capitals", "a letter, then TL", "this table has no letters");
+    }
   }
   {
     const ChartPoint cell = layout.CellOrigin(index++);
@@ -213,7 +276,7 @@ void DrawChart(ChartPainter& p, int columns) {
   }
   {
     const ChartPoint cell = layout.CellOrigin(index++);
-    const SequenceCode command = CEntryController::kMouseModeStroke;
+    const SequenceCode command = kMouseModeStroke;
     CellText(p, cell, "mouse mode", CornerNames(command), "the stick moves the pointer");
     DrawPath(p, {ChartGroup::Kind::Command, "mouse mode", command}, CornersOf(command),
              MainBox(cell), false);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "recognition/canvas.h"
+#include "recognition/alphabet.h"
 #include "recognition/square.h"
 
 namespace tavrel {
@@ -48,21 +49,23 @@ class ChartPainter {
                     Rgb colour) = 0;
 };
 
-// The printed page: five columns of cells.
+// The printed page: five columns of cells, more for a table that would
+// need more than twelve rows, so that the page keeps a sheet's shape.
 inline constexpr int kChartColumns = 5;
+int ChartPageColumns(const Alphabet& table);
 struct ChartSize {
   int width, height;
 };
-// The size of the chart laid out in `columns` columns (from 1).
-ChartSize ChartSizeFor(int columns);
+// The size of the chart of `table` laid out in `columns` columns (from 1).
+ChartSize ChartSizeFor(int columns, const Alphabet& table);
+// The width of `columns` columns, whatever the table.
+int ChartColumnWidth(int columns);
 // The most columns, at least one, that fit in `width` pixels.
 int ChartColumnsFor(int width);
 
-// A character's name on the chart: the letter or digit itself, or a word.
-std::string ChartLabel(std::uint8_t value);
-// "BL TL BR".
-std::string CornerNames(SequenceCode code);
+// A character's name on the chart: the character itself, or a word.
+std::string ChartLabel(Character value);
 
-void DrawChart(ChartPainter& painter, int columns = kChartColumns);
+void DrawChart(ChartPainter& painter, int columns, const Alphabet& table);
 
 }  // namespace tavrel

@@ -108,10 +108,11 @@ void SvgPainter::Text(ChartPoint b, const std::string& text, double size, bool b
 
 std::string SvgPainter::Finish() { return m_out + "</svg>\n"; }
 
-std::string ChartSvg() {
-  const ChartSize page = ChartSizeFor(kChartColumns);
+std::string ChartSvg(const Alphabet& table) {
+  const int columns = ChartPageColumns(table);
+  const ChartSize page = ChartSizeFor(columns, table);
   SvgPainter svg(page.width, page.height);
-  DrawChart(svg);
+  DrawChart(svg, columns, table);
   return svg.Finish();
 }
 

@@ -26,6 +26,6 @@ class SvgPainter : public ChartPainter {
 };
 
 // The chart as SVG.
-std::string ChartSvg();
+std::string ChartSvg(const Alphabet& table);
 
 }  // namespace tavrel

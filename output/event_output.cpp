@@ -25,6 +25,22 @@ void CEventOutput::SendCharacter(signed char code) {
   if (shift) m_sink.Send(InputRecord::Key(vk::kShift, true));
 }
 
+bool CEventOutput::HasKey(char32_t c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
+         c == '.' || c == '\b' || c == '\t' || c == '\n';
+}
+
+void CEventOutput::SendAnyCharacter(char32_t c) {
+  if (c >= 0x110000) {
+    SendCharacter(static_cast<signed char>(static_cast<std::uint8_t>(c & 0xFF)));
+  } else if (c == 0 || HasKey(c)) {
+    SendCharacter(static_cast<signed char>(c));
+  } else {
+    m_sink.Send(InputRecord::Char(c, false));
+    m_sink.Send(InputRecord::Char(c, true));
+  }
+}
+
 void CEventOutput::SendKeyStroke(std::uint16_t keyCode) {
   m_sink.Send(InputRecord::Key(keyCode, false));
   m_sink.Send(InputRecord::Key(keyCode, true));

@@ -14,6 +14,13 @@ class CEventOutput {
   // The key or keys for one character code, Shift around capitals. 0 sends
   // the no-character marker; codes from 128 are negative as signed chars.
   void SendCharacter(signed char code);
+  // One character of any table: the built-in table's characters (and bytes
+  // at 0x110000 and above, as the table gives 23 and 231) go out as
+  // SendCharacter sends them, every other character as a Unicode record.
+  void SendAnyCharacter(char32_t character);
+  // Whether SendCharacter has a key for it: a-z, A-Z, 0-9, space, full stop,
+  // backspace, tab and line feed.
+  static bool HasKey(char32_t character);
   // Key down then key up, without Shift.
   void SendKeyStroke(std::uint16_t keyCode);
   void MoveMouse(std::int32_t dx, std::int32_t dy);

@@ -25,8 +25,10 @@ enum class MouseAction : std::uint8_t { Move, LeftDown, LeftUp };
 struct InputRecord {
   enum class Type : std::uint8_t { Keyboard, Mouse };
   Type type = Type::Keyboard;
-  // Keyboard
+  // Keyboard: a virtual key, or (keyCode 0) one Unicode character that
+  // has no key of its own, as Windows' KEYEVENTF_UNICODE carries it.
   std::uint16_t keyCode = 0;
+  char32_t character = 0;
   bool keyUp = false;
   // Mouse
   std::int32_t dx = 0;
@@ -36,6 +38,12 @@ struct InputRecord {
   static constexpr InputRecord Key(std::uint16_t code, bool up) {
     InputRecord r;
     r.keyCode = code;
+    r.keyUp = up;
+    return r;
+  }
+  static constexpr InputRecord Char(char32_t character, bool up) {
+    InputRecord r;
+    r.character = character;
     r.keyUp = up;
     return r;
   }

@@ -1,5 +1,6 @@
 #include "recognition/square.h"
 
+#include "recognition/alphabet.h"
 #include "recognition/canvas.h"
 #include "recognition/view.h"
 
@@ -75,15 +76,19 @@ void CSquare::AddPoint(Point p, View& view) {
                                      static_cast<std::uint64_t>(c));
 }
 
-std::uint8_t CSquare::EndStroke() {
-  std::uint8_t result = 0;
+const Alphabet& CSquare::GetAlphabet() const {
+  return m_alphabet ? *m_alphabet : Alphabet::Default();
+}
+
+Character CSquare::EndStroke() {
+  Character result = 0;
   if (m_code > 0) {
     SequenceCode code = m_code;
     // A trailing TL asks for a capital, except on TR TL, which is backspace.
     const bool capital = (code & TL) != 0 && code != 0x21;
     if (capital) code >>= 4;
-    result = LookupCharacter(code);
-    if (capital) result = (result >= 'a' && result <= 'z') ? static_cast<std::uint8_t>(result - 32) : 0;
+    result = m_alphabet ? m_alphabet->Lookup(code) : CharacterOfByte(LookupCharacter(code));
+    if (capital) result = CapitalOf(result);
   }
   m_code = 0;
   std::vector<Point>().swap(m_points);

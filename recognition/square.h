@@ -7,9 +7,11 @@
 
 #include "recognition/corner.h"
 #include "recognition/geometry.h"
+#include "recognition/letters.h"
 
 namespace tavrel {
 
+class Alphabet;
 class Canvas;
 class View;
 
@@ -45,9 +47,13 @@ class CSquare {
   // Records one point of the stroke: it is drawn at once, and a change of
   // corner appends a digit. The stroke's first corner arms all four.
   void AddPoint(Point p, View& view);
-  // The stroke's character with the capital rule applied, or 0; the
-  // square is left idle whatever the stroke was.
-  std::uint8_t EndStroke();
+  // The stroke's character in the table in use, with the capital rule
+  // applied, or 0; the square is left idle whatever the stroke was.
+  Character EndStroke();
+  // The table strokes are looked up in; the built-in one until set. The
+  // table must outlive the square or the next call.
+  void SetAlphabet(const Alphabet& alphabet) { m_alphabet = &alphabet; }
+  const Alphabet& GetAlphabet() const;
   const std::vector<Point>& StrokePoints() const { return m_points; }
   SequenceCode GetSequenceCode() const { return m_code; }
 
@@ -67,6 +73,7 @@ class CSquare {
   std::array<CCorner, kCorners> m_corners{CCorner{TL}, CCorner{TR}, CCorner{BR}, CCorner{BL}};
   std::vector<Point> m_points;
   SequenceCode m_code = 0;
+  const Alphabet* m_alphabet = nullptr;
 };
 
 // One key of the character table and the byte it yields.

@@ -112,11 +112,11 @@ TEST(CharacterTable, EveryKeyThroughTheRecorderWithAndWithoutCapital) {
     if (v == 0 || s.back() == TL) continue;
     ++keys;
     for (std::int32_t c : s) square.AddPoint(at.at(c), view);
-    EXPECT_EQ(square.EndStroke(), v);
+    EXPECT_EQ(square.EndStroke(), CharacterOfByte(v));
     for (std::int32_t c : s) square.AddPoint(at.at(c), view);
     square.AddPoint(at.at(TL), view);
     const bool letter = v >= 'a' && v <= 'z';
-    EXPECT_EQ(square.EndStroke(), letter ? v - 32 : 0) << std::hex << Code(s);
+    EXPECT_EQ(square.EndStroke(), letter ? Character(v - 32) : 0) << std::hex << Code(s);
     capitals += letter;
   }
   EXPECT_EQ(keys, 149);

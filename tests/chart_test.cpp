@@ -53,7 +53,7 @@ class RecordingChart : public ChartPainter {
     }
   }
 
-  ChartSize size = ChartSizeFor(kChartColumns);
+  ChartSize size = ChartSizeFor(kChartColumns, Alphabet::Default());
   std::vector<Group> groups;
   std::vector<std::string> texts;
   bool open = false;
@@ -78,39 +78,50 @@ std::vector<std::int32_t> CornersDrawn(const RecordingChart::Group& g) {
 }
 
 TEST(Chart, DrawsEveryKeyOfTheTableOnceAndTheMainWayIsTheShortest) {
-  for (int columns : {1, 2, kChartColumns}) {
-  SCOPED_TRACE(columns);
+  struct Row {
+    const Alphabet& table;
+    std::size_t characters;
+  } rows[] = {{Alphabet::Default(), 43}, {Alphabet::Extended(), 89}};
+  for (const Row& r : rows) {
+  for (int columns : {1, 2, ChartPageColumns(r.table)}) {
+  SCOPED_TRACE(r.table.Name() + " " + std::to_string(columns));
   RecordingChart chart;
-  chart.size = ChartSizeFor(columns);
-  DrawChart(chart, columns);
+  chart.size = ChartSizeFor(columns, r.table);
+  DrawChart(chart, columns, r.table);
   std::multiset<SequenceCode> drawn;
   std::map<std::string, SequenceCode> mainWay;
   for (const auto& g : chart.groups) {
     if (g.group.kind == ChartGroup::Kind::Way || g.group.kind == ChartGroup::Kind::Alternative) {
       drawn.insert(g.group.code);
-      EXPECT_EQ(ChartLabel(CSquare::LookupCharacter(g.group.code)), g.group.label);
+      EXPECT_EQ(ChartLabel(r.table.Lookup(g.group.code)), g.group.label);
     }
     if (g.group.kind == ChartGroup::Kind::Way) {
       EXPECT_TRUE(mainWay.emplace(g.group.label, g.group.code).second) << g.group.label;
     }
   }
   std::multiset<SequenceCode> table;
-  for (const TableEntry& e : CharacterTable()) table.insert(e.code);
+  for (const AlphabetEntry& e : r.table.Entries()) table.insert(e.code);
   EXPECT_EQ(drawn, table);
-  EXPECT_EQ(mainWay.size(), 43u);
-  for (const TableEntry& e : CharacterTable()) {
+  EXPECT_EQ(mainWay.size(), r.characters);
+  for (const AlphabetEntry& e : r.table.Entries()) {
     EXPECT_LE(CornersOf(mainWay[ChartLabel(e.value)]).size(), CornersOf(e.code).size())
         << ChartLabel(e.value);
   }
   }
-  EXPECT_EQ(ChartColumnsFor(ChartSizeFor(2).width), 2);
-  EXPECT_EQ(ChartColumnsFor(ChartSizeFor(2).width - 1), 1);
+  }
+  // The printed page keeps a sheet's shape: five columns for the default
+  // table, as many more as twelve rows need for a larger one.
+  EXPECT_EQ(ChartPageColumns(Alphabet::Default()), kChartColumns);
+  const ChartSize page = ChartSizeFor(ChartPageColumns(Alphabet::Extended()), Alphabet::Extended());
+  EXPECT_LT(page.height, 1.5 * page.width);
+  EXPECT_EQ(ChartColumnsFor(ChartColumnWidth(2)), 2);
+  EXPECT_EQ(ChartColumnsFor(ChartColumnWidth(2) - 1), 1);
   EXPECT_EQ(ChartColumnsFor(10), 1);
 }
 
 TEST(Chart, EachPathGoesFromTheCentreThroughItsCornersInOrder) {
   RecordingChart chart;
-  DrawChart(chart);
+  DrawChart(chart, kChartColumns, Alphabet::Default());
   // Every drawn path, and by hand a few with corners visited twice.
   const std::map<std::string, std::vector<std::int32_t>> byHand{
       {"a", {BL, TL, BR}}, {"g", {TR, TL, TR, BL}}, {"b", {TL, BL, BR, BL}},
@@ -129,7 +140,7 @@ TEST(Chart, EachPathGoesFromTheCentreThroughItsCornersInOrder) {
 
 TEST(Chart, ShowsTheCapitalRuleTheQuickGesturesAndTheCommandStrokeOnce) {
   RecordingChart chart;
-  DrawChart(chart);
+  DrawChart(chart, kChartColumns, Alphabet::Default());
   std::map<ChartGroup::Kind, int> count;
   for (const auto& g : chart.groups) {
     ++count[g.group.kind];

@@ -19,6 +19,7 @@ TEST(Commands, MenuIsFourPopupsInOrderWithTheirItemsAndSecondColumns) {
       "popup &File", "&Open\tCtrl+O 57601", "&Save As...\tCtrl+S 32770",
       "&Define Square...\tCtrl+D 32771", "-", "E&xit 32773",
       "popup &Mode", "&Mouse\tCtrl+M 32780", "&Text\tCtrl+T 32781", "-", "Word &Completion 32782",
+      "&Extended Characters 32783",
       "popup &Dwell", "Very L&ong\t260 32791", "&Long\t210 32792", "&Medium\t160 32793",
       "&Short\t110 32794", "Very S&hort\t60 32795", "-", "&Custom...\t300 32797",
       "S&witch 32796",
@@ -73,6 +74,13 @@ TEST(Commands, UpdateRulesMarkExactlyOneModeAndOneDwellItem) {
       EXPECT_EQ(w.radio, on && can);
       EXPECT_TRUE(w.check);
     }
+  }
+  // The extended table: a check of its own.
+  for (const bool on : {false, true}) {
+    ItemState e;
+    ASSERT_TRUE(UpdateItem(cmd::kExtendedTable, {false, 160, false, false, on}, e));
+    EXPECT_EQ(e.radio, on);
+    EXPECT_TRUE(e.check);
   }
   // No handler: the state is left as it was.
   for (const int c : {cmd::kFileOpen, cmd::kFileSaveAs, cmd::kExit, cmd::kAbout, 0}) {

@@ -595,5 +595,81 @@ TEST_F(Controller, APickTypesTheRestOfTheWordAndABackspaceTakesItBack) {
   EXPECT_EQ(Printed(), Concat({Keys(9000, {"0x0001"}), Keys(9165, {"0x0004", "0x0008", "0x006E"})}));
 }
 
+// A stroke of the extended table for `value`, ended by a dwell at `t`,
+// and what it sent.
+class ExtendedController : public Controller {
+ protected:
+  void SetUp() override {
+    Controller::SetUp();
+    c.SetAlphabet(Alphabet::Extended());
+  }
+  Lines Stroke(Character value, bool capital = false) {
+    SequenceCode code = 0;
+    for (const AlphabetEntry& e : Alphabet::Extended().Entries()) {
+      if (e.value == value && code == 0) code = e.code;
+    }
+    EXPECT_NE(code, 0) << CodePointName(value);
+    m_t += 1000;
+    At(m_t);
+    for (const std::int32_t corner : CornersOf(code)) Move(Raw(corner));
+    if (capital) Move(kTL);
+    Dwell(m_t);
+    Lines keys = Printed();
+    // Only what follows the markers 1 and 4.
+    keys.erase(keys.begin(), keys.begin() + 4);
+    for (std::string& k : keys) k = k.substr(k.find(' ') + 1);
+    return keys;
+  }
+  static Point Raw(std::int32_t corner) {
+    return corner == TL ? kTL : corner == TR ? kTR : corner == BR ? kBR : kBL;
+  }
+  std::uint32_t m_t = 3000;
+};
+
+Lines Typed(std::initializer_list<const char*> codes) {
+  Lines out;
+  for (const char* code : codes) {
+    out.push_back(std::string("key down ") + code);
+    out.push_back(std::string("key up ") + code);
+  }
+  return out;
+}
+
+TEST_F(ExtendedController, MarksAreCharacterRecordsAndAnAccentWaitsForItsLetter) {
+  EXPECT_EQ(Stroke(','), Typed({"U+002C"}));
+  EXPECT_EQ(Stroke('e'), Typed({"0x0045"}));  // the default table's letters as ever
+  // An accent types nothing yet, and is shown; its letter types the two as one.
+  EXPECT_EQ(Stroke(0x301), Typed({"0x0005"}));
+  EXPECT_EQ(c.PendingAccent(), 0x301u);
+  EXPECT_EQ(Stroke('e'), Typed({"U+00E9"}));
+  EXPECT_EQ(c.PendingAccent(), 0u);
+  // The capital rule on the letter: the capital with the accent.
+  Stroke(0x308);
+  EXPECT_EQ(Stroke('u', true), Typed({"U+00DC"}));
+  // A stroke without a character leaves the accent waiting.
+  Stroke(0x303);
+  m_t += 1000;
+  At(m_t);
+  Move(kTR);
+  Dwell(m_t);
+  Printed();
+  EXPECT_EQ(c.PendingAccent(), 0x303u);
+  EXPECT_EQ(Stroke('n'), Typed({"U+00F1"}));
+  // A space gives the accent alone; a backspace takes it back; a letter
+  // without that accent comes after the accent alone.
+  Stroke(0x302);
+  EXPECT_EQ(Stroke(' '), Typed({"U+005E"}));
+  Stroke(0x301);
+  EXPECT_EQ(Stroke('\b'), Typed({"0x0005"}));
+  Stroke(0x301);
+  EXPECT_EQ(Stroke('b'), Typed({"U+00B4", "0x0042"}));
+  // Back to the default table, which has none of them.
+  c.SetExtendedOn(false);
+  EXPECT_EQ(&c.GetAlphabet(), &Alphabet::Default());
+  EXPECT_FALSE(c.MenuSettings().extended);
+  c.SetExtendedOn(true);
+  EXPECT_TRUE(c.MenuSettings().extended);
+}
+
 }  // namespace
 }  // namespace tavrel

@@ -54,6 +54,15 @@ TEST_F(Headless, TypingATextGivesExactlyThatText) {
       {"typo\b\bos fixed", "tyos fixed", {}, {}},
       {"switch ends gestures 42.", "switch ends gestures 42.", {"--switch"}, {"--dwell", "0"}},
       {"a long dwell", "a long dwell", {}, {"--dwell", "300"}},
+      // The extended table: marks, and letters through their accents' strokes.
+      {"Don't worry, it's 9:30 - e-mail me@example.org!",
+       "Don't worry, it's 9:30 - e-mail me@example.org!", {"--table", "extended"},
+       {"--table", "extended"}},
+      {"Grüße aus Köln, ça va? ¿Qué tal, señor Ørsted?",
+       "Grüße aus Köln, ça va? ¿Qué tal, señor Ørsted?", {"--table", "extended"},
+       {"--table", "extended"}},
+      // The default table types none of them: its strokes there are no keys.
+      {"Don't", "Dont", {"--table", "extended"}, {}},
   };
   for (const Row& r : rows) {
     const RunResult result = RoundTrip(r.text, r.gen, r.run);
@@ -237,6 +246,9 @@ TEST_F(Headless, RuntimeErrorsExit1WithWhatFailed) {
       {{"--headless", "--source", "daq", "--output", "none"},
        "tavrel: --source daq is the Windows program's (the vendor's DAQ runtime); on Linux use "
        "comedi\n"},
+      {{"--headless", "--output", "text", "--source", "replay:" + good, "--table", square},
+       "tavrel: " + square + ":1: '315' is not one character (write it in UTF-8, as U+XXXX, or as "
+                             "space, tab, backspace or newline)\n"},
       {{"--headless", "--output", "text", "--source", "replay:" + good, "--square", square},
        "tavrel: " + square + ":1: only 3 of the 8 values could be read (a square file holds left, "
                              "top, right, bottom, then the entry and the armed ratio, x and y)\n"},
@@ -365,7 +377,7 @@ TEST_F(Headless, HelpListsEveryOptionWithItsDefault) {
                         "--stats", "--list-joysticks", "--reconnect",
                         "--help", "--version", "default: auto", "default: text", "default: 160",
                         "--list-outputs", "--keyboard-layout", "wlroots", "kwin", "mutter",
-                        "/etc/default/keyboard"}) {
+                        "/etc/default/keyboard", "--table", "extended"}) {
     EXPECT_NE(r.out.find(s), std::string::npos) << s;
   }
   EXPECT_EQ(Tavrel({"--version"}).out, "tavrel 0.1.0\n");

@@ -22,7 +22,7 @@ using testing::RunResult;
 
 // No display of any kind: the chart must not need one.
 const std::vector<std::string> kNoDisplay{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
-const ChartSize kPage = ChartSizeFor(kChartColumns);
+const ChartSize kPage = ChartSizeFor(kChartColumns, Alphabet::Default());
 
 std::vector<std::string> Split(const std::string& line, char by) {
   std::vector<std::string> out(1);

@@ -30,6 +30,9 @@ TEST(PrintSink, OneLinePerRecordStampedWithTheCallersTime) {
   now = 4294967295u;
   events.ReleaseLeftButton();
   events.MoveMouse(INT32_MIN, INT32_MAX);
+  now = 5000;
+  events.SendAnyCharacter(0xE9);
+  events.SendAnyCharacter(0x1F600);
   EXPECT_EQ(out.str(),
             "2765 key down 0x0001\n"
             "2765 key up 0x0001\n"
@@ -38,7 +41,11 @@ TEST(PrintSink, OneLinePerRecordStampedWithTheCallersTime) {
             "3120 mouse move -3 2\n"
             "3125 mouse left down\n"
             "4294967295 mouse left up\n"
-            "4294967295 mouse move -2147483648 2147483647\n");
+            "4294967295 mouse move -2147483648 2147483647\n"
+            "5000 key down U+00E9\n"
+            "5000 key up U+00E9\n"
+            "5000 key down U+1F600\n"
+            "5000 key up U+1F600\n");
 }
 
 TEST(TextSink, WhatTheRecordsLeaveInAPlainTextField) {
@@ -61,6 +68,13 @@ TEST(TextSink, WhatTheRecordsLeaveInAPlainTextField) {
     out.PressLeftButton();
     EXPECT_EQ(sink.Text(), r.text) << r.typed;
   }
+  // Any other character as itself; a backspace takes a whole one away.
+  TextSink sink;
+  CEventOutput out(sink);
+  for (const char32_t c : U"Grü\bße, ça va? ¿€\b!") {
+    if (c != 0) out.SendAnyCharacter(c);
+  }
+  EXPECT_EQ(sink.Text(), "Grße, ça va? ¿!");
 }
 
 struct Ev {
@@ -155,6 +169,27 @@ TEST(UinputSink, EveryLayoutTypesTheCharacterMeant) {
     EXPECT_EQ(Translated(t, InputRecord::Key(r.code, false)), r.events)
         << r.layout << ":" << r.variant << " " << r.code;
   }
+}
+
+TEST(UinputSink, CharactersTypeThroughTheLayoutOrAreLeftOutSayingSoOnce) {
+  const auto down = [](char32_t c) { return InputRecord::Char(c, false); };
+  UinputSink::Translator fr(Layout("fr"));
+  EXPECT_EQ(Translated(fr, down(0xE9)), (std::vector<Ev>{Down(KEY_2), kSyn}));  // é
+  EXPECT_EQ(Translated(fr, InputRecord::Char(0xE9, true)), (std::vector<Ev>{Up(KEY_2), kSyn}));
+  EXPECT_EQ(Translated(fr, down(',')), (std::vector<Ev>{Down(KEY_M), kSyn}));
+  UinputSink::Translator de(Layout("de"));
+  EXPECT_EQ(Translated(de, down('@')),
+            (std::vector<Ev>{Down(KEY_RIGHTALT), kSyn, Down(KEY_Q), kSyn, Up(KEY_RIGHTALT), kSyn}));
+  testing::internal::CaptureStderr();
+  UinputSink::Translator us(Layout("us"));
+  EXPECT_EQ(Translated(us, down(0xF8)), std::vector<Ev>{});
+  EXPECT_EQ(Translated(us, InputRecord::Char(0xF8, true)), std::vector<Ev>{});
+  EXPECT_EQ(Translated(us, down(0xE9)), std::vector<Ev>{});
+  EXPECT_EQ(Translated(us, down('?')),
+            (std::vector<Ev>{Down(KEY_LEFTSHIFT), kSyn, Down(KEY_SLASH), kSyn, Up(KEY_LEFTSHIFT), kSyn}));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "tavrel: --output uinput cannot type U+00F8 (\xC3\xB8): the keyboard layout in use has "
+            "no key for it; it and every character like it are left out\n");
 }
 
 TEST(UinputSink, OpenFailureSaysWhyAndHowToFixIt) {

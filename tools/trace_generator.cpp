@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "recognition/alphabet.h"
 #include "recognition/square.h"
 #include "words/completion.h"
 
@@ -25,51 +26,83 @@ StickVolts CornerVolts(std::int32_t corner) {
   }
 }
 
-// The shortest corner sequence of every character, the smallest code first
-// among equals.
-const std::map<int, std::vector<std::int32_t>>& Sequences() {
-  static const std::map<int, std::vector<std::int32_t>> table = [] {
-    std::map<int, std::vector<std::int32_t>> out;
-    // In increasing order of code a shorter sequence always comes first, so
-    // the first key of each value is the one.
-    for (const TableEntry& e : CharacterTable()) out.emplace(e.value, CornersOf(e.code));
-    return out;
-  }();
-  return table;
-}
-
 }  // namespace
 
-TraceWriter::TraceWriter(const TraceStyle& style) : m_style(style) {
+TraceWriter::TraceWriter(const TraceStyle& style)
+    : m_style(style), m_table(style.table ? *style.table : Alphabet::Default()) {
+  // In increasing order of code a shorter sequence always comes first, so
+  // the first key of each value is its shortest.
+  for (const AlphabetEntry& e : m_table.Entries()) m_sequences.emplace(e.value, CornersOf(e.code));
   m_out << "# time_ms x_volts y_volts switch_volts\n";
   Line(kRest);
   m_t = 3000;  // past the settle period and the filling of the filters
 }
 
-std::size_t TraceWriter::PickAt(const std::string& text, std::size_t at,
+std::size_t TraceWriter::CornersFor(Character c) const {
+  std::vector<std::vector<std::int32_t>> strokes;
+  return Strokes(c, strokes) ? [&] {
+    std::size_t n = 0;
+    for (const auto& s : strokes) n += s.size();
+    return n;
+  }() : 0;
+}
+
+bool TraceWriter::Strokes(Character c, std::vector<std::vector<std::int32_t>>& out) const {
+  out.clear();
+  if (const auto it = m_sequences.find(c); it != m_sequences.end()) {
+    out.push_back(it->second);
+    return true;
+  }
+  // A capital: its letter, then TL.
+  for (const auto& [value, corners] : m_sequences) {
+    if (CapitalOf(value) == c) {
+      out.push_back(corners);
+      out.back().push_back(TL);
+      return true;
+    }
+  }
+  // An accent's stroke, then the letter, or a space for the accent alone.
+  for (const auto& [accent, corners] : m_sequences) {
+    if (!IsAccent(accent)) continue;
+    const std::u32string alone = SpacingForm(accent);
+    for (Character base = 'A'; base <= 'z'; ++base) {
+      const bool space = alone.size() == 1 && alone[0] == c;
+      if (!space && Compose(accent, base) != c) continue;
+      std::vector<std::vector<std::int32_t>> letter;
+      if (!Strokes(space ? ' ' : base, letter)) continue;
+      out.push_back(corners);
+      out.insert(out.end(), letter.begin(), letter.end());
+      return true;
+    }
+  }
+  return false;
+}
+
+std::size_t TraceWriter::PickAt(const std::u32string& text, std::size_t at,
                                 std::int32_t& corner) const {
   const Completion* completion = m_style.completion;
   if (!completion || completion->Prefix().empty()) return 0;
+  const auto letter = [](Character c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
   std::size_t end = at;
-  while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
+  while (end < text.size() && letter(text[end])) ++end;
   // A pick ends with a space: the word must be followed by one, or by a
-  // full stop or line feed, which takes the space's place.
-  if (end >= text.size() || (text[end] != ' ' && text[end] != '.' && text[end] != '\n')) return 0;
-  // Capitals after the first letter would be lost: the rest is lower case.
-  if (std::any_of(text.begin() + static_cast<std::ptrdiff_t>(at),
-                  text.begin() + static_cast<std::ptrdiff_t>(end),
-                  [](char c) { return std::isupper(static_cast<unsigned char>(c)); })) {
-    return 0;
+  // mark that takes the space's place.
+  if (end >= text.size() || (text[end] != ' ' && !Completion::FollowsWord(text[end]))) return 0;
+  std::string rest;
+  for (std::size_t i = at; i < end; ++i) {
+    // Capitals after the first letter would be lost: the rest is lower case.
+    if (text[i] < 'a') return 0;
+    rest += static_cast<char>(text[i]);
   }
-  const std::string word = completion->Prefix() + text.substr(at, end - at);
+  const std::string word = completion->Prefix() + rest;
   const auto& shown = completion->Candidates();
   const auto it = std::find(shown.begin(), shown.end(), word);
   if (it == shown.end()) return 0;
-  std::size_t corners = m_style.quickSpace ? 0 : Sequences().at(' ').size();
-  for (std::size_t i = at; i < end; ++i) corners += Sequences().at(text[i]).size();
+  std::size_t corners = m_style.quickSpace ? 0 : CornersFor(' ');
+  for (std::size_t i = at; i < end; ++i) corners += CornersFor(text[i]);
   if (corners <= 1) return 0;
   corner = Completion::kPickCorners[static_cast<std::size_t>(it - shown.begin())];
-  // The space is typed with the pick; a full stop or line feed is not.
+  // The space is typed with the pick; a mark after the word is not.
   return end - at + (text[end] == ' ' ? 1 : 0);
 }
 
@@ -95,7 +128,13 @@ void TraceWriter::Path(const std::vector<StickVolts>& path) {
   }
 }
 
-bool TraceWriter::Type(const std::string& text, std::string& error) {
+bool TraceWriter::Type(const std::string& utf8, std::string& error) {
+  const std::optional<std::u32string> decoded = Utf32(utf8);
+  if (!decoded) {
+    error = "the text is not UTF-8";
+    return false;
+  }
+  const std::u32string& text = *decoded;
   for (std::size_t at = 0; at < text.size(); ++at) {
     std::int32_t corner = 0;
     if (const std::size_t picked = PickAt(text, at, corner)) {
@@ -106,22 +145,23 @@ bool TraceWriter::Type(const std::string& text, std::string& error) {
       at += picked - 1;
       continue;
     }
-    const unsigned char ch = static_cast<unsigned char>(text[at]);
-    if (m_style.completion) m_style.completion->Typed(static_cast<signed char>(ch));
-    std::vector<StickVolts> path;
+    const Character ch = text[at];
+    if (m_style.completion) m_style.completion->Typed(ch);
     if (ch == ' ' && m_style.quickSpace) {
-      path.push_back(kRightBand);
-    } else {
-      const bool capital = ch >= 'A' && ch <= 'Z';
-      const auto it = Sequences().find(capital ? ch + 32 : ch);
-      if (it == Sequences().end()) {
-        error = "the character table has no stroke for character code " + std::to_string(ch);
-        return false;
-      }
-      for (std::int32_t c : it->second) path.push_back(CornerVolts(c));
-      if (capital) path.push_back(CornerVolts(TL));
+      Path({kRightBand});
+      continue;
     }
-    Path(path);
+    std::vector<std::vector<std::int32_t>> strokes;
+    if (!Strokes(ch, strokes)) {
+      error = "the " + m_table.Name() + " table has no stroke for " + CodePointName(ch) + " (" +
+              Utf8(ch) + ")";
+      return false;
+    }
+    for (const auto& stroke : strokes) {
+      std::vector<StickVolts> path;
+      for (std::int32_t c : stroke) path.push_back(CornerVolts(c));
+      Path(path);
+    }
   }
   return true;
 }

@@ -1,16 +1,19 @@
 // Writes a trace that types a text: each character by its shortest corner
-// sequence (a capital adds the final top-left corner), each corner held
+// sequence in the table (a capital adds the final top-left corner, a letter
+// with an accent is the accent's stroke and then the letter's), each corner held
 // long enough for the smoothing, each gesture ended by a rest in the
 // centre box or by a press and release of the switch.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace tavrel {
 
+class Alphabet;
 class Completion;
 
 struct TraceStyle {
@@ -25,6 +28,8 @@ struct TraceStyle {
   Completion* completion = nullptr;
   // Before each pick the stick rests this long: the time to read the words.
   std::uint32_t pickDecisionMs = 0;
+  // The table the trace is written for; the built-in one when unset.
+  const Alphabet* table = nullptr;
 };
 
 struct StickVolts {
@@ -37,8 +42,9 @@ class TraceWriter {
  public:
   explicit TraceWriter(const TraceStyle& style);
 
-  // Each character by its shortest stroke, as GenerateTrace writes them.
-  // False, with `error` naming it, for a character the table cannot write.
+  // Each character of the UTF-8 `text` by its shortest strokes, as
+  // GenerateTrace writes them. False, with `error` naming it, for a
+  // character the table cannot write.
   bool Type(const std::string& text, std::string& error);
   // One stroke through these corners (TL, TR, BR, BL), ended as the style
   // ends gestures.
@@ -57,9 +63,15 @@ class TraceWriter {
 
   // The letters of `text` from `at` on that a pick there would type, when
   // one saves corners; 0 when none does.
-  std::size_t PickAt(const std::string& text, std::size_t at, std::int32_t& corner) const;
+  std::size_t PickAt(const std::u32string& text, std::size_t at, std::int32_t& corner) const;
+  // The strokes that type `c`; false when the table has none.
+  bool Strokes(char32_t c, std::vector<std::vector<std::int32_t>>& out) const;
+  std::size_t CornersFor(char32_t c) const;
 
   TraceStyle m_style;
+  const Alphabet& m_table;
+  // Each character's shortest corner sequence.
+  std::map<char32_t, std::vector<std::int32_t>> m_sequences;
   std::ostringstream m_out;
   std::uint32_t m_t = 0;
   std::size_t m_gestures = 0, m_picks = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "learning/practice.h"
+#include "recognition/alphabet.h"
 #include "tools/trace_generator.h"
 #include "words/completion.h"
 #include "words/word_list.h"
@@ -49,6 +50,7 @@ std::string PracticeText(std::uint64_t seed, std::size_t count, std::size_t slip
 int main(int argc, char** argv) {
   tavrel::TraceStyle style;
   tavrel::WordList ownWords;
+  std::optional<tavrel::Alphabet> table;
   bool complete = false, haveWords = false;
   std::string text;
   bool haveText = false;
@@ -86,6 +88,14 @@ int main(int argc, char** argv) {
         return 1;
       }
       haveWords = true;
+    } else if (a == "--table" && i + 1 < argc) {
+      std::string error;
+      table = tavrel::Alphabet::Load(argv[++i], error);
+      if (!table) {
+        std::cerr << "tavrel-tracegen: " << error << "\n";
+        return 1;
+      }
+      style.table = &*table;
     } else if (a == "--switch") {
       style.switchEnds = true;
     } else if (a == "--corner-space") {
@@ -117,7 +127,10 @@ int main(int argc, char** argv) {
                    "                       left in\n"
                    "  --complete           pick the words tavrel --complete offers, wherever a\n"
                    "                       pick takes fewer corners than the rest of the word\n"
-                   "  --words FILE         with --complete: the words of tavrel --words FILE\n";
+                   "  --words FILE         with --complete: the words of tavrel --words FILE\n"
+                   "  --table TABLE        the strokes of tavrel --table TABLE: default, extended\n"
+                   "                       or a table file (default: default); a letter with an\n"
+                   "                       accent is the accent's stroke, then the letter's\n";
       return 0;
     } else if (!a.starts_with("--") && !haveText) {
       text = std::string(a);

@@ -17,14 +17,19 @@ namespace {
 // The chart in as many columns as the window is wide enough for.
 class ChartView : public QWidget {
  public:
-  explicit ChartView(QWidget* parent) : QWidget(parent) {
+  ChartView(QWidget* parent, const Alphabet& table) : QWidget(parent), m_table(&table) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     SetColumns(kChartColumns);
   }
+  void SetTable(const Alphabet& table) {
+    m_table = &table;
+    SetColumns(m_columns);
+  }
+  const Alphabet& Table() const { return *m_table; }
   void SetColumns(int columns) {
     m_columns = columns;
-    const ChartSize size = ChartSizeFor(columns);
+    const ChartSize size = ChartSizeFor(columns, *m_table);
     setFixedSize(size.width, size.height);
     update();
   }
@@ -36,16 +41,17 @@ class ChartView : public QWidget {
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     QtChartPainter chart(painter);
-    DrawChart(chart, m_columns);
+    DrawChart(chart, m_columns, *m_table);
   }
 
  private:
+  const Alphabet* m_table;
   int m_columns = kChartColumns;
 };
 
 }  // namespace
 
-CChartWindow::CChartWindow(QWidget* owner)
+CChartWindow::CChartWindow(QWidget* owner, const Alphabet& table)
     : QWidget(owner, kNoFocusWindowFlags),
       m_scroll(new QScrollArea(this)) {
   setWindowTitle(kCaption);
@@ -54,24 +60,35 @@ CChartWindow::CChartWindow(QWidget* owner)
   m_scroll->setFocusPolicy(Qt::NoFocus);
   m_scroll->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
   m_scroll->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
-  m_scroll->setWidget(new ChartView(m_scroll));
+  m_scroll->setWidget(new ChartView(m_scroll, table));
   m_scroll->setFrameShape(QFrame::NoFrame);
   m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_scroll);
-  resize(ChartSizeFor(kChartColumns).width + ScrollBarWidth(), 640);
+  resize(ChartColumnWidth(ChartPageColumns(table)) + ScrollBarWidth(), 640);
 }
 
 int CChartWindow::ScrollBarWidth() const { return m_scroll->verticalScrollBar()->sizeHint().width(); }
 
 int CChartWindow::Columns() const { return static_cast<ChartView*>(m_scroll->widget())->Columns(); }
 
+const Alphabet& CChartWindow::Table() const {
+  return static_cast<ChartView*>(m_scroll->widget())->Table();
+}
+
+void CChartWindow::SetTable(const Alphabet& table) {
+  auto* view = static_cast<ChartView*>(m_scroll->widget());
+  if (&table == &view->Table()) return;
+  view->SetTable(table);
+  view->SetColumns(std::min(ChartPageColumns(table), ChartColumnsFor(width() - ScrollBarWidth())));
+}
+
 void CChartWindow::ShowBeside(const QWidget& owner) {
   if (!m_placed) {
     m_placed = true;
     // Two columns at least: beside the square where there is room for them.
-    PlaceBeside(*this, owner, ChartSizeFor(2).width + ScrollBarWidth());
+    PlaceBeside(*this, owner, ChartColumnWidth(2) + ScrollBarWidth());
   }
   show();
   raise();
@@ -80,7 +97,7 @@ void CChartWindow::ShowBeside(const QWidget& owner) {
 void CChartWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   auto* view = static_cast<ChartView*>(m_scroll->widget());
-  const int columns = std::min(kChartColumns, ChartColumnsFor(width() - ScrollBarWidth()));
+  const int columns = std::min(ChartPageColumns(view->Table()), ChartColumnsFor(width() - ScrollBarWidth()));
   if (columns != view->Columns()) view->SetColumns(columns);
 }
 

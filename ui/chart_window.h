@@ -9,10 +9,15 @@ class QScrollArea;
 
 namespace tavrel {
 
+class Alphabet;
+
 class CChartWindow : public QWidget {
  public:
   static constexpr const char* kCaption = "Tavrel - Gesture Chart";
-  explicit CChartWindow(QWidget* owner);
+  CChartWindow(QWidget* owner, const Alphabet& table);
+  // The chart of the table in use; it must outlive the window or the next call.
+  void SetTable(const Alphabet& table);
+  const Alphabet& Table() const;
   // Shows it beside `owner` the first time, and raises it later.
   void ShowBeside(const QWidget& owner);
   QScrollArea* ScrollArea() const { return m_scroll; }

@@ -233,6 +233,7 @@ bool CEntryDlg::OnCommand(int command) {
       {cmd::kDefineSquare, &CEntryDlg::OnDefineSquare}, {cmd::kExit, &CEntryDlg::OnExit},
       {cmd::kModeMouse, &CEntryDlg::OnModeMouse}, {cmd::kModeText, &CEntryDlg::OnModeText},
       {cmd::kWordCompletion, &CEntryDlg::OnWordCompletion},
+      {cmd::kExtendedTable, &CEntryDlg::OnExtendedTable},
       {cmd::kAbout, &CEntryDlg::OnAbout},
       {cmd::kGestureChart, &CEntryDlg::OnGestureChart}, {cmd::kPractice, &CEntryDlg::OnPractice},
   };
@@ -270,6 +271,11 @@ void CEntryDlg::OnModeText() { m_square->SetMouseMode(false); }
 
 void CEntryDlg::OnWordCompletion() { m_square->SetCompletionOn(!m_square->ActiveCompletion()); }
 
+void CEntryDlg::OnExtendedTable() {
+  m_square->SetExtendedOn(!m_square->MenuSettings().extended);
+  if (m_chart) m_chart->SetTable(m_square->GetAlphabet());
+}
+
 void CEntryDlg::OnDwell(int command) {
   if (const std::int32_t preset = PresetDwell(command); preset >= 0) {
     m_square->SetDwellTime(preset);
@@ -292,7 +298,8 @@ void CEntryDlg::OnDwell(int command) {
 void CEntryDlg::OnAbout() { RunAboutBox(this); }
 
 void CEntryDlg::OnGestureChart() {
-  if (!m_chart) m_chart = new CChartWindow(this);
+  if (!m_chart) m_chart = new CChartWindow(this, m_square->GetAlphabet());
+  m_chart->SetTable(m_square->GetAlphabet());
   m_chart->ShowBeside(*this);
 }
 

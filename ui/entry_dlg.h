@@ -88,6 +88,7 @@ class CEntryDlg : public QDialog {
   void OnModeMouse();
   void OnModeText();
   void OnWordCompletion();
+  void OnExtendedTable();
   void OnDwell(int command);
   void OnAbout();
   void OnGestureChart();

@@ -57,23 +57,24 @@ void QtChartPainter::Text(ChartPoint b, const std::string& text, double size, bo
   m_p.drawText(QPointF(b.x, b.y), QString::fromStdString(text));
 }
 
-QImage ChartImage() {
-  const ChartSize page = ChartSizeFor(kChartColumns);
+QImage ChartImage(const Alphabet& table) {
+  const int columns = ChartPageColumns(table);
+  const ChartSize page = ChartSizeFor(columns, table);
   QImage image(page.width, page.height, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   QtChartPainter chart(painter);
-  DrawChart(chart);
+  DrawChart(chart, columns, table);
   return image;
 }
 
-bool WriteChartPng(const std::string& path, std::string& error) {
+bool WriteChartPng(const std::string& path, const Alphabet& table, std::string& error) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!ChartImage().save(&buffer, "PNG")) {
+  if (!ChartImage(table).save(&buffer, "PNG")) {
     error = "cannot make the chart's PNG image";
     return false;
   }

@@ -25,9 +25,9 @@ class QtChartPainter : public ChartPainter {
 };
 
 // The printed page: the whole chart in its five columns, on white.
-QImage ChartImage();
+QImage ChartImage(const Alphabet& table);
 // Writes the chart as a PNG, so that a failed write leaves an old file
 // whole. False, with the reason in `error`.
-bool WriteChartPng(const std::string& path, std::string& error);
+bool WriteChartPng(const std::string& path, const Alphabet& table, std::string& error);
 
 }  // namespace tavrel

@@ -57,7 +57,7 @@ void CSquareView::paintEvent(QPaintEvent* event) {
   QtCanvas canvas(painter);
   DrawMainWindow(canvas, m_controller->SquareArea(), m_controller->DwellZone(),
                  m_controller->Square());
-  DrawCandidates(canvas, *m_controller);
+  DrawEntryState(canvas, *m_controller);
   const QRect area = event->rect();
   for (const Dot& d : m_dots) {
     QRect box;

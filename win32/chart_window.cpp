@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "learning/chart.h"
+#include "win32/gdi_canvas.h"
 #include "win32/resource.h"
 #include "win32/window_util.h"
 
@@ -64,7 +65,8 @@ class GdiChartPainter : public ChartPainter {
     Begin();
     SelectObject(m_dc, Font(Px(size), bold));
     SetTextColor(m_dc, Ref(colour));
-    TextOutA(m_dc, Px(b.x), Px(b.y), text.c_str(), static_cast<int>(text.size()));
+    const std::wstring wide = WideOf(text);
+    TextOutW(m_dc, Px(b.x), Px(b.y), wide.c_str(), static_cast<int>(wide.size()));
   }
 
  private:
@@ -118,6 +120,7 @@ class GdiChartPainter : public ChartPainter {
 };
 
 struct State {
+  const Alphabet* table;
   int columns = kChartColumns;
   int scroll = 0;
 };
@@ -128,8 +131,8 @@ void Layout(HWND w) {
   State* s = StateOf(w);
   RECT client;
   GetClientRect(w, &client);
-  s->columns = std::min(kChartColumns, ChartColumnsFor(client.right));
-  const int height = ChartSizeFor(s->columns).height;
+  s->columns = std::min(ChartPageColumns(*s->table), ChartColumnsFor(client.right));
+  const int height = ChartSizeFor(s->columns, *s->table).height;
   s->scroll = std::clamp(s->scroll, 0, std::max(0, height - static_cast<int>(client.bottom)));
   SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, height - 1,
                   static_cast<UINT>(client.bottom), s->scroll, 0};
@@ -141,7 +144,7 @@ void ScrollTo(HWND w, int position) {
   State* s = StateOf(w);
   RECT client;
   GetClientRect(w, &client);
-  const int height = ChartSizeFor(s->columns).height;
+  const int height = ChartSizeFor(s->columns, *s->table).height;
   s->scroll = std::clamp(position, 0, std::max(0, height - static_cast<int>(client.bottom)));
   SetScrollPos(w, SB_VERT, s->scroll, TRUE);
   InvalidateRect(w, nullptr, FALSE);
@@ -162,7 +165,7 @@ void Paint(HWND w) {
   SetViewportOrgEx(memory, 0, -s->scroll, nullptr);
   {
     GdiChartPainter painter(memory);
-    DrawChart(painter, s->columns);
+    DrawChart(painter, s->columns, *s->table);
   }
   SetViewportOrgEx(memory, 0, 0, nullptr);
   BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
@@ -175,7 +178,8 @@ void Paint(HWND w) {
 LRESULT CALLBACK Proc(HWND w, UINT message, WPARAM wp, LPARAM lp) {
   switch (message) {
     case WM_NCCREATE:
-      SetWindowLongPtrA(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new State));
+      SetWindowLongPtrA(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new State{
+          static_cast<const Alphabet*>(reinterpret_cast<CREATESTRUCTA*>(lp)->lpCreateParams)}));
       break;
     case WM_NCDESTROY:
       delete StateOf(w);
@@ -188,7 +192,7 @@ LRESULT CALLBACK Proc(HWND w, UINT message, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_GETMINMAXINFO: {
       // One column at least.
-      RECT r{0, 0, ChartSizeFor(1).width + GetSystemMetrics(SM_CXVSCROLL), 200};
+      RECT r{0, 0, ChartColumnWidth(1) + GetSystemMetrics(SM_CXVSCROLL), 200};
       AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrA(w, GWL_STYLE)), FALSE,
                          static_cast<DWORD>(GetWindowLongPtrA(w, GWL_EXSTYLE)));
       reinterpret_cast<MINMAXINFO*>(lp)->ptMinTrackSize = {r.right - r.left, r.bottom - r.top};
@@ -231,8 +235,9 @@ LRESULT CALLBACK Proc(HWND w, UINT message, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-HWND CChartWindow::ShowBeside(HWND owner, HWND existing) {
+HWND CChartWindow::ShowBeside(HWND owner, HWND existing, const Alphabet& table) {
   if (existing && IsWindow(existing)) {
+    SetTable(existing, table);
     BringForward(existing);
     return existing;
   }
@@ -248,20 +253,27 @@ HWND CChartWindow::ShowBeside(HWND owner, HWND existing) {
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME |
                       WS_VSCROLL;
   const DWORD ex = WS_EX_NOACTIVATE;
-  RECT frame{0, 0, ChartSizeFor(kChartColumns).width + GetSystemMetrics(SM_CXVSCROLL), 640};
+  RECT frame{0, 0, ChartColumnWidth(ChartPageColumns(table)) + GetSystemMetrics(SM_CXVSCROLL), 640};
   AdjustWindowRectEx(&frame, style, FALSE, ex);
-  RECT minimum{0, 0, ChartSizeFor(2).width + GetSystemMetrics(SM_CXVSCROLL), 0};
+  RECT minimum{0, 0, ChartColumnWidth(2) + GetSystemMetrics(SM_CXVSCROLL), 0};
   AdjustWindowRectEx(&minimum, style, FALSE, ex);
   // Two columns at least: beside the square where there is room for them.
   const RECT placed = PlaceBesideOwner(owner, frame.right - frame.left, frame.bottom - frame.top,
                                        minimum.right - minimum.left);
   HWND w = CreateWindowExA(ex, kClass, kCaption, style, placed.left, placed.top,
                            placed.right - placed.left, placed.bottom - placed.top, owner, nullptr,
-                           instance, nullptr);
+                           instance, const_cast<Alphabet*>(&table));
   if (!w) return nullptr;
   Layout(w);
   ShowWindow(w, SW_SHOWNOACTIVATE);
   return w;
+}
+
+void CChartWindow::SetTable(HWND window, const Alphabet& table) {
+  State* s = window ? StateOf(window) : nullptr;
+  if (!s || s->table == &table) return;
+  s->table = &table;
+  Layout(window);
 }
 
 int CChartWindow::Columns(HWND window) {

@@ -8,12 +8,16 @@
 
 namespace tavrel {
 
+class Alphabet;
+
 class CChartWindow {
  public:
   static constexpr const char* kCaption = "Tavrel - Gesture Chart";
   // Shows the owner's chart window, made beside it the first time, and
   // brings it to the front later. Nullptr if it cannot be made.
-  static HWND ShowBeside(HWND owner, HWND existing);
+  // The chart is of `table`, which must outlive the window or the next call.
+  static HWND ShowBeside(HWND owner, HWND existing, const Alphabet& table);
+  static void SetTable(HWND window, const Alphabet& table);
   // The columns the chart is laid out in now.
   static int Columns(HWND window);
 };

@@ -276,6 +276,10 @@ bool CEntryDlg::OnCommand(int command) {
     case cmd::kWordCompletion:
       m_square->SetCompletionOn(!m_square->ActiveCompletion());
       break;
+    case cmd::kExtendedTable:
+      m_square->SetExtendedOn(!m_square->MenuSettings().extended);
+      if (m_chart && IsWindow(m_chart)) CChartWindow::SetTable(m_chart, m_square->GetAlphabet());
+      break;
     case cmd::kModeText:
       OnModeText();
       break;
@@ -334,7 +338,9 @@ void CEntryDlg::OnDwell(int command) {
 
 void CEntryDlg::OnAbout() { RunAboutBox(m_hWnd); }
 
-void CEntryDlg::OnGestureChart() { m_chart = CChartWindow::ShowBeside(m_hWnd, m_chart); }
+void CEntryDlg::OnGestureChart() {
+  m_chart = CChartWindow::ShowBeside(m_hWnd, m_chart, m_square->GetAlphabet());
+}
 
 CPracticeWindow* CEntryDlg::PracticeWindow() const {
   return m_practiceWindow && IsWindow(m_practiceWindow) ? m_practice : nullptr;
@@ -382,7 +388,7 @@ void CEntryDlg::OnPaint() {
     {
       GdiCanvas canvas(dc);
       DrawMainWindow(canvas, m_square->SquareArea(), m_square->DwellZone(), m_square->Square());
-      DrawCandidates(canvas, *m_square);
+      DrawEntryState(canvas, *m_square);
     }
     if (m_square->IsMouseMode()) DrawMouseHint(dc);
   }

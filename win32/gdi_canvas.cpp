@@ -78,6 +78,13 @@ void GdiCanvas::MoveTo(Point p) { MoveToEx(m_dc, Clip(p.x), Clip(p.y), nullptr);
 
 void GdiCanvas::LineTo(Point p) { ::LineTo(m_dc, Clip(p.x), Clip(p.y)); }
 
+std::wstring WideOf(std::string_view utf8) {
+  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(std::max(n, 0)), L'\0');
+  if (n > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+  return wide;
+}
+
 void GdiCanvas::Text(const Rect& box, std::string_view text, std::int32_t pixelHeight) {
   HGDIOBJ font = Cached(m_fonts, pixelHeight, [pixelHeight]() -> HGDIOBJ {
     // A negative height asks for that character height in pixels.
@@ -85,10 +92,7 @@ void GdiCanvas::Text(const Rect& box, std::string_view text, std::int32_t pixelH
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_SWISS, "MS Shell Dlg");
   });
-  // UTF-8 to the system's wide characters.
-  const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(std::max(n, 0)), L'\0');
-  if (n > 0) MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
+  const std::wstring wide = WideOf(text);
   HGDIOBJ oldFont = font ? SelectObject(m_dc, font) : nullptr;
   const int oldMode = SetBkMode(m_dc, TRANSPARENT);
   const COLORREF oldColour = SetTextColor(m_dc, RGB(m_pen.colour.r, m_pen.colour.g, m_pen.colour.b));

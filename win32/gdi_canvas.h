@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "recognition/canvas.h"
@@ -56,5 +58,8 @@ class GdiCanvas : public Canvas {
   std::vector<Made<Brush>> m_brushes;
   std::vector<Made<std::int32_t>> m_fonts;  // by pixel height
 };
+
+// UTF-8 as the wide characters Windows draws.
+std::wstring WideOf(std::string_view utf8);
 
 }  // namespace tavrel

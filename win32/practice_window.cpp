@@ -1,5 +1,7 @@
 #include "win32/practice_window.h"
 
+#include "win32/gdi_canvas.h"
+
 #include <commctrl.h>
 
 #include <cstdio>
@@ -101,7 +103,7 @@ void CPracticeWindow::Show() {
   SetDlgItemTextA(m_hWnd, IDC_PR_PHRASE, texts.phrase.c_str());
   // A tab shows as an arrow; the line ends in a cursor.
   std::wstring typed;
-  for (const char c : texts.typed) typed += c == '\t' ? L'\u2192' : static_cast<wchar_t>(static_cast<unsigned char>(c));
+  for (const wchar_t c : WideOf(texts.typed)) typed += c == L'\t' ? L'\u2192' : c;
   typed += L'_';
   SetDlgItemTextW(m_hWnd, IDC_PR_TYPED, typed.c_str());
   SetDlgItemTextA(m_hWnd, IDC_PR_LAST, texts.last.c_str());

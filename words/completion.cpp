@@ -1,6 +1,7 @@
 #include "words/completion.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace tavrel {
 
@@ -27,13 +28,17 @@ std::optional<std::string> Completion::Pick(std::int32_t corner) {
   return typed;
 }
 
-std::size_t Completion::BackspacesBefore(signed char code) const {
+std::size_t Completion::BackspacesBefore(char32_t code) const {
   if (m_pickedLength == 0) return 0;
   if (code == '\b') return m_pickedLength - 1;
-  return code == '.' || code == '\n' ? 1 : 0;
+  return FollowsWord(code) ? 1 : 0;
 }
 
-void Completion::Typed(signed char code) {
+bool Completion::FollowsWord(char32_t code) {
+  return std::u32string_view(U".\n,;:?!')").find(code) != std::u32string_view::npos;
+}
+
+void Completion::Typed(char32_t code) {
   const std::size_t picked = m_pickedLength;
   m_pickedLength = 0;
   if (code == '\b' && picked > 0) {

@@ -32,11 +32,14 @@ class Completion {
   std::optional<std::string> Pick(std::int32_t corner);
   // How many backspaces go out before the character `code` that the table
   // typed: right after a pick, a backspace takes the whole pick back (it
-  // removes one character itself), and a full stop or a line feed takes the
+  // removes one character itself), and a full stop, a line feed or a mark
+  // that follows a word (, ; : ? ! ' and a closing parenthesis) takes the
   // place of the pick's space.
-  std::size_t BackspacesBefore(signed char code) const;
+  std::size_t BackspacesBefore(char32_t code) const;
+  // Whether `code` takes the place of a pick's space.
+  static bool FollowsWord(char32_t code);
   // The character `code` the table typed (0 for none) has gone out.
-  void Typed(signed char code);
+  void Typed(char32_t code);
   // Picks and typed characters, for keystrokes per character.
   std::uint64_t Picks() const { return m_picks; }
 

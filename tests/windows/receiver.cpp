@@ -12,11 +12,14 @@ namespace {
 HWND g_edit = nullptr;
 const char* g_output = nullptr;
 
+// In UTF-8: a Unicode window, so that every character typed arrives as itself.
 void Save() {
-  const int length = GetWindowTextLengthA(g_edit);
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  GetWindowTextA(g_edit, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(length));
+  const int length = GetWindowTextLengthW(g_edit);
+  std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
+  GetWindowTextW(g_edit, wide.data(), length + 1);
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
+  if (bytes > 0) WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, text.data(), bytes, nullptr, nullptr);
   // Written whole and renamed, so that the test never reads half a file.
   const std::string temp = std::string(g_output) + ".part";
   if (FILE* f = std::fopen(temp.c_str(), "wb")) {
@@ -53,7 +56,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
       PostQuitMessage(0);
       return 0;
     default:
-      return DefWindowProcA(window, message, w, l);
+      return DefWindowProcW(window, message, w, l);
   }
 }
 
@@ -63,23 +66,23 @@ int main(int argc, char** argv) {
   if (argc < 2) return 2;
   g_output = argv[1];
   const HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSA wc{};
+  WNDCLASSW wc{};
   wc.lpfnWndProc = WindowProc;
   wc.hInstance = instance;
-  wc.lpszClassName = "TavrelReceiver";
+  wc.lpszClassName = L"TavrelReceiver";
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  RegisterClassA(&wc);
-  HWND window = CreateWindowA("TavrelReceiver", "Receiver", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+  RegisterClassW(&wc);
+  HWND window = CreateWindowW(L"TavrelReceiver", L"Receiver", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                               100, 100, 400, 300, nullptr, nullptr, instance, nullptr);
-  g_edit = CreateWindowA("EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_WANTRETURN, 0, 0,
+  g_edit = CreateWindowW(L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_WANTRETURN, 0, 0,
                          400, 300, window, nullptr, instance, nullptr);
   SetForegroundWindow(window);
   SetFocus(g_edit);
   SetTimer(window, 1, 50, nullptr);
   MSG msg;
-  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
     TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    DispatchMessageW(&msg);
   }
   return 0;
 }

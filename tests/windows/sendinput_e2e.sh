@@ -6,10 +6,15 @@
 # is closed as a user closes it. Runs under Wine, on the X server that
 # with-xvfb.sh started.
 # With --complete SHOT (and --window) the trace picks words, and SHOT gets
-# a screenshot that shows them offered in the square.
-#   sendinput_e2e.sh [--window [--complete SHOT]] TAVREL_EXE TRACEGEN_EXE RECEIVER_EXE
+# a screenshot that shows them offered in the square. With --extended
+# (headless) the extended table types marks and letters of other languages.
+#   sendinput_e2e.sh [--extended | --window [--complete SHOT]] TAVREL_EXE TRACEGEN_EXE RECEIVER_EXE
 set -euo pipefail
-window=0 shot=
+window=0 shot= table=()
+if [ "${1:-}" = "--extended" ]; then
+  table=(--table extended)
+  shift
+fi
 if [ "${1:-}" = "--window" ]; then
   window=1
   shift
@@ -28,7 +33,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if [ -n "$shot" ]; then
+if [ ${#table[@]} -gt 0 ]; then
+  printf "Don't worry, it's 9:30 - e-mail me@example.org!\nGrüße aus Köln, ça va? ¿Qué tal, señor Ørsted?" \
+    >"$tmp/text"
+elif [ -n "$shot" ]; then
   printf 'Please call me tomorrow about the meeting.\nOK' >"$tmp/text"
 elif [ $window -eq 1 ]; then
   printf 'Typed from the window 42.\nOK' >"$tmp/text"
@@ -36,7 +44,7 @@ else
   printf 'Hello from Windows.\nThe quick brown fox jumps over the lazy dog 0123456789.\nTab\there.' \
     >"$tmp/text"
 fi
-wine "$tracegen" ${shot:+--complete} --file "$tmp/text" >"$tmp/typing.trace"
+wine "$tracegen" ${shot:+--complete} "${table[@]}" --file "$tmp/text" >"$tmp/typing.trace"
 wine "$receiver" "$tmp/typed.txt" &
 receiver_pid=$!
 for _ in $(seq 300); do [ -f "$tmp/typed.txt" ] && break; sleep 0.1; done
@@ -61,7 +69,7 @@ if [ $window -eq 1 ]; then
       { echo "sendinput_e2e: $shot shows no candidates ($blue dark blue pixels)" >&2; exit 1; }
   fi
 else
-  wine "$tavrel" --headless --source "replay:$tmp/typing.trace" --output sendinput
+  wine "$tavrel" --headless --source "replay:$tmp/typing.trace" --output sendinput "${table[@]}"
   wait_s=300
 fi
 expected=$(cat "$tmp/text")

@@ -47,5 +47,23 @@ TEST(SendInputSink, EachRecordBecomesOneInputWithEveryField) {
   }
 }
 
+// A character with no key of its own: virtual key 0 and the character as
+// the scan code, as KEYEVENTF_UNICODE carries it.
+TEST(SendInputSink, ACharacterGoesAsItsUnicode) {
+  RecordingSink sink;
+  CEventOutput output(sink);
+  output.SendAnyCharacter(0xDF);
+  ASSERT_EQ(sink.records.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const INPUT in = SendInputSink::Translate(sink.records[i]);
+    EXPECT_EQ(in.type, static_cast<DWORD>(INPUT_KEYBOARD));
+    EXPECT_EQ(in.ki.wVk, 0);
+    EXPECT_EQ(in.ki.wScan, 0xDF);
+    EXPECT_EQ(in.ki.dwFlags, i == 0 ? KEYEVENTF_UNICODE : KEYEVENTF_UNICODE | KEYEVENTF_KEYUP);
+  }
+  // Beyond U+FFFF: the first UTF-16 half here; Send adds the second.
+  EXPECT_EQ(SendInputSink::Translate(InputRecord::Char(0x1F600, false)).ki.wScan, 0xD83D);
+}
+
 }  // namespace
 }  // namespace tavrel

@@ -196,6 +196,7 @@ std::uint32_t KeysymOfChar(char ch, bool capital) {
 
 std::uint32_t KeysymStream::KeysymOf(const InputRecord& r) {
   if (r.type != InputRecord::Type::Keyboard) return 0;
+  if (r.character != 0) return xkb_utf32_to_keysym(r.character);
   const KeyMeaning m = MeaningOf(r.keyCode);
   if (m.kind == KeyMeaning::Kind::Shift) m_shift = !r.keyUp;
   if (m.kind != KeyMeaning::Kind::Char) return 0;

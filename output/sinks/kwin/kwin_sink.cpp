@@ -60,7 +60,10 @@ void KwinSink::Send(const InputRecord& r) {
     std::string error;
     const Keymap* keymap = keysym ? m_wayland.SeatKeymap(error) : nullptr;
     const auto stroke = keymap ? keymap->Find(keysym) : std::nullopt;
-    if (!stroke) return;
+    if (!stroke) {
+      if (r.character != 0 && !r.keyUp) m_untyped.Untyped(r.character);
+      return;
+    }
     ForEachKeyEvent(*stroke, !r.keyUp, [this](std::uint32_t key, bool down) { Key(key, down); });
   } else if (r.action == MouseAction::Move) {
     if (!r.dx && !r.dy) return;

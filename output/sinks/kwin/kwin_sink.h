@@ -7,6 +7,7 @@
 #include <string>
 
 #include "output/input_record.h"
+#include "output/untyped_note.h"
 #include "output/sinks/keymap/keymap.h"
 
 struct org_kde_kwin_fake_input;
@@ -37,6 +38,9 @@ class KwinSink : public InputSink {
   WaylandConnection& m_wayland;
   org_kde_kwin_fake_input* m_input;
   KeysymStream m_stream;
+  UntypedNote m_untyped{"kwin", "the desktop's keyboard layout has no key for it (add a layout that "
+                                "has it in the system settings, or type it with --output xtest into "
+                                "X11 applications)"};
 };
 
 }  // namespace tavrel

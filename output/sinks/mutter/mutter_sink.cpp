@@ -87,7 +87,11 @@ void MutterSink::Notify(const char* method, const char* types, ...) {
 void MutterSink::Send(const InputRecord& r) {
   if (r.type == InputRecord::Type::Keyboard) {
     const std::uint32_t keysym = m_stream.KeysymOf(r);
-    if (keysym) Notify("NotifyKeyboardKeysym", "ub", keysym, r.keyUp ? 0 : 1);
+    if (keysym) {
+      Notify("NotifyKeyboardKeysym", "ub", keysym, r.keyUp ? 0 : 1);
+    } else if (r.character != 0 && !r.keyUp) {
+      m_untyped.Untyped(r.character);
+    }
   } else if (r.action == MouseAction::Move) {
     if (r.dx || r.dy) {
       Notify("NotifyPointerMotionRelative", "dd", static_cast<double>(r.dx),

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "output/input_record.h"
+#include "output/untyped_note.h"
 #include "output/sinks/keymap/keymap.h"
 
 struct sd_bus;
@@ -33,6 +34,7 @@ class MutterSink : public InputSink {
   sd_bus* m_bus;
   std::string m_session;
   KeysymStream m_stream;
+  UntypedNote m_untyped{"mutter", "it has no keysym"};
 };
 
 }  // namespace tavrel

@@ -8,7 +8,10 @@ namespace tavrel {
 void PrintSink::Send(const InputRecord& r) {
   char line[64];
   const unsigned long t = m_now();
-  if (r.type == InputRecord::Type::Keyboard) {
+  if (r.type == InputRecord::Type::Keyboard && r.character != 0) {
+    std::snprintf(line, sizeof line, "%lu key %s U+%04X\n", t, r.keyUp ? "up" : "down",
+                  static_cast<unsigned>(r.character));
+  } else if (r.type == InputRecord::Type::Keyboard) {
     std::snprintf(line, sizeof line, "%lu key %s 0x%04X\n", t, r.keyUp ? "up" : "down",
                   static_cast<unsigned>(r.keyCode));
   } else if (r.action == MouseAction::Move) {

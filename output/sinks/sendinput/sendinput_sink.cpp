@@ -9,6 +9,11 @@ INPUT SendInputSink::Translate(const InputRecord& r) {
     in.ki.wVk = r.keyCode;
     in.ki.wScan = 0;
     in.ki.dwFlags = r.keyUp ? KEYEVENTF_KEYUP : 0;
+    if (r.character != 0) {
+      const char32_t c = r.character;
+      in.ki.wScan = static_cast<WORD>(c > 0xFFFF ? 0xD800 + ((c - 0x10000) >> 10) : c);
+      in.ki.dwFlags |= KEYEVENTF_UNICODE;
+    }
     in.ki.time = 0;
     in.ki.dwExtraInfo = 0;
     return in;
@@ -28,8 +33,14 @@ INPUT SendInputSink::Translate(const InputRecord& r) {
 }
 
 void SendInputSink::Send(const InputRecord& record) {
-  INPUT in = Translate(record);
-  SendInput(1, &in, sizeof in);
+  INPUT in[2] = {Translate(record), {}};
+  UINT count = 1;
+  if (record.type == InputRecord::Type::Keyboard && record.character > 0xFFFF) {
+    in[1] = in[0];
+    in[1].ki.wScan = static_cast<WORD>(0xDC00 + ((record.character - 0x10000) & 0x3FF));
+    count = 2;
+  }
+  SendInput(count, in, sizeof in[0]);
 }
 
 }  // namespace tavrel

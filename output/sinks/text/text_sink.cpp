@@ -3,11 +3,19 @@
 #include <ostream>
 
 #include "output/key_meaning.h"
+#include "recognition/letters.h"
 
 namespace tavrel {
 
 void TextSink::Send(const InputRecord& r) {
   if (r.type != InputRecord::Type::Keyboard) return;
+  if (r.character != 0) {
+    if (r.keyUp) return;
+    const std::string added = Utf8(r.character);
+    m_text += added;
+    Echo(added.c_str());
+    return;
+  }
   const KeyMeaning m = MeaningOf(r.keyCode);
   if (m.kind == KeyMeaning::Kind::Shift) {
     m_shift = !r.keyUp;
@@ -17,7 +25,7 @@ void TextSink::Send(const InputRecord& r) {
   switch (m.ch) {
     case '\b':
       if (m_text.empty()) return;
-      m_text.pop_back();
+      m_text.resize(m_text.size() - LastCharacterLength(m_text));
       Echo("\b \b");
       return;
     case '\r':

@@ -9,7 +9,8 @@ namespace tavrel {
 
 // The text that the records would leave in an empty plain-text field:
 // letters with Shift as capitals, digits, space, full stop, tab, Return as
-// a line feed, Backspace taking the last character away.
+// a line feed, Backspace taking the last character away, and any other
+// character (a Unicode record) as itself, in UTF-8.
 class TextSink : public InputSink {
  public:
   void Send(const InputRecord& record) override;

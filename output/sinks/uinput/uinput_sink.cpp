@@ -31,7 +31,11 @@ void UinputSink::Translator::Translate(const InputRecord& r, std::vector<input_e
   if (r.type == InputRecord::Type::Keyboard) {
     const std::uint32_t keysym = m_stream.KeysymOf(r);
     const auto stroke = keysym ? m_keymap->Find(keysym) : std::nullopt;
-    if (stroke && stroke->key <= KEY_MAX) ForEachKeyEvent(*stroke, !r.keyUp, key);
+    if (stroke && stroke->key <= KEY_MAX) {
+      ForEachKeyEvent(*stroke, !r.keyUp, key);
+    } else if (r.character != 0 && !r.keyUp) {
+      m_untyped.Untyped(r.character);
+    }
     return;
   }
   if (r.action == MouseAction::Move) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "output/input_record.h"
+#include "output/untyped_note.h"
 #include "output/sinks/keymap/keymap.h"
 
 namespace tavrel {
@@ -42,6 +43,7 @@ class UinputSink : public InputSink {
    private:
     std::unique_ptr<Keymap> m_keymap;
     KeysymStream m_stream;
+    UntypedNote m_untyped{"uinput", "the keyboard layout in use has no key for it"};
   };
   // What to tell the user when `path` cannot be opened with errno `err`.
   static std::string OpenError(int err, const char* path);

@@ -117,9 +117,11 @@ std::uint32_t WlrootsSink::Now() const {
 void WlrootsSink::Send(const InputRecord& r) {
   if (r.type == InputRecord::Type::Keyboard) {
     const std::uint32_t keysym = m_stream.KeysymOf(r);
-    if (!keysym) return;
-    const std::uint32_t key = KeyFor(keysym);
-    if (!key) return;
+    const std::uint32_t key = keysym ? KeyFor(keysym) : 0;
+    if (!key) {
+      if (r.character != 0 && !r.keyUp) m_untyped.Untyped(r.character);
+      return;
+    }
     zwp_virtual_keyboard_v1_key(m_keyboard, Now(), key,
                                 r.keyUp ? WL_KEYBOARD_KEY_STATE_RELEASED
                                         : WL_KEYBOARD_KEY_STATE_PRESSED);

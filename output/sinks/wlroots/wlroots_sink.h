@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "output/input_record.h"
+#include "output/untyped_note.h"
 #include "output/sinks/keymap/keymap.h"
 
 struct zwp_virtual_keyboard_v1;
@@ -44,6 +45,7 @@ class WlrootsSink : public InputSink {
   zwp_virtual_keyboard_v1* m_keyboard;
   zwlr_virtual_pointer_v1* m_pointer;
   KeysymStream m_stream;
+  UntypedNote m_untyped{"wlroots", "it has no keysym, or the compositor refused the keymap with it"};
   std::vector<std::uint32_t> m_keysyms;  // the n-th has key OwnKeymapFirstKey() + n
   std::chrono::steady_clock::time_point m_keymapSent;
 };

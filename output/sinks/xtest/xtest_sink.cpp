@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 
 #include "output/key_meaning.h"
 
@@ -28,6 +29,13 @@ KeySym KeysymFor(std::uint16_t code) {
     case '.': return XK_period;
     default: return NoSymbol;
   }
+}
+
+// X11's keysym of a character: Latin-1's are their own code, every other
+// one the Unicode keysym that X clients turn back into it.
+KeySym KeysymOfCharacter(char32_t c) {
+  if ((c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF)) return static_cast<KeySym>(c);
+  return static_cast<KeySym>(0x01000000u | c);
 }
 
 }  // namespace
@@ -74,28 +82,48 @@ std::unique_ptr<XTestSink> XTestSink::Open(const char* display, std::string& err
 }
 
 XTestSink::~XTestSink() {
-  if (m_spareKeycode && m_spareKeysym != NoSymbol) {
+  for (const Spare& spare : m_spares) {
+    if (spare.keysym == NoSymbol) continue;
     KeySym none[2] = {NoSymbol, NoSymbol};
-    XChangeKeyboardMapping(m_display, static_cast<int>(m_spareKeycode), 2, none, 1);
+    XChangeKeyboardMapping(m_display, static_cast<int>(spare.keycode), 2, none, 1);
   }
   XCloseDisplay(m_display);
 }
 
-unsigned XTestSink::FindSpareKeycode() {
+void XTestSink::FindSpareKeycodes() {
   int minCode = 0, maxCode = 0, perCode = 0;
   XDisplayKeycodes(m_display, &minCode, &maxCode);
   KeySym* map = XGetKeyboardMapping(m_display, static_cast<KeyCode>(minCode),
                                     maxCode - minCode + 1, &perCode);
-  if (!map) return 0;
-  unsigned spare = 0;
+  if (!map) return;
   // From the top: high keycodes are the ones real keyboards leave unused.
-  for (int code = maxCode; code >= minCode && !spare; --code) {
+  for (int code = maxCode; code >= minCode && m_spares.size() < kMaxSpares; --code) {
     bool empty = true;
     for (int i = 0; i < perCode && empty; ++i) empty = map[(code - minCode) * perCode + i] == NoSymbol;
-    if (empty) spare = static_cast<unsigned>(code);
+    if (empty) m_spares.push_back({static_cast<unsigned>(code), NoSymbol});
   }
   XFree(map);
-  return spare;
+}
+
+unsigned XTestSink::SpareKeycodeFor(unsigned long keysym) {
+  if (!m_sparesFound) {
+    FindSpareKeycodes();
+    m_sparesFound = true;
+  }
+  for (const Spare& spare : m_spares) {
+    if (spare.keysym == keysym) return spare.keycode;
+  }
+  if (m_spares.empty()) return 0;
+  // Each keysym keeps its keycode while others come and go, in turn: every
+  // remap makes every client read the keymap again, and a client still
+  // behind on the last key would read the new binding for it.
+  Spare& spare = m_spares[m_nextSpare];
+  m_nextSpare = (m_nextSpare + 1) % m_spares.size();
+  KeySym both[2] = {keysym, keysym};
+  XChangeKeyboardMapping(m_display, static_cast<int>(spare.keycode), 2, both, 1);
+  XSync(m_display, False);
+  spare.keysym = keysym;
+  return spare.keycode;
 }
 
 void XTestSink::RefreshKeymap() {
@@ -123,17 +151,14 @@ void XTestSink::SendKey(unsigned long keysym, bool up) {
     needsShift = !level0 && XkbKeycodeToKeysym(m_display, code, group, 1) == keysym;
   }
   if (code == 0) {
-    // Missing from the keymap: bind it to a spare keycode and keep it
-    // bound, since every remap makes every client re-read the keymap.
-    if (!m_spareKeycode) m_spareKeycode = FindSpareKeycode();
-    if (!m_spareKeycode) return;
-    if (m_spareKeysym != keysym) {
-      KeySym both[2] = {keysym, keysym};
-      XChangeKeyboardMapping(m_display, static_cast<int>(m_spareKeycode), 2, both, 1);
-      XSync(m_display, False);
-      m_spareKeysym = keysym;
+    // Missing from the keymap: typed through a spare keycode bound to it.
+    const unsigned spare = SpareKeycodeFor(keysym);
+    if (!spare) {
+      if (!m_saidNoSpare) std::cerr << "tavrel: the X keymap has no free keycode to type a character it lacks; such characters are left out\n";
+      m_saidNoSpare = true;
+      return;
     }
-    code = static_cast<KeyCode>(m_spareKeycode);
+    code = static_cast<KeyCode>(spare);
   }
   if (!up && needsShift && !m_shiftHeld) {
     XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, XK_Shift_L), True, CurrentTime);
@@ -148,7 +173,7 @@ void XTestSink::SendKey(unsigned long keysym, bool up) {
 
 void XTestSink::Send(const InputRecord& r) {
   if (r.type == InputRecord::Type::Keyboard) {
-    const KeySym keysym = KeysymFor(r.keyCode);
+    const KeySym keysym = r.character ? KeysymOfCharacter(r.character) : KeysymFor(r.keyCode);
     if (keysym == NoSymbol) return;
     if (keysym == XK_Shift_L) m_shiftHeld = !r.keyUp;
     SendKey(keysym, r.keyUp);

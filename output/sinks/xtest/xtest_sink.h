@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "output/input_record.h"
 
@@ -28,15 +29,24 @@ class XTestSink : public InputSink {
   explicit XTestSink(_XDisplay* display) : m_display(display) {}
   void SendKey(unsigned long keysym, bool up);
   void RefreshKeymap();
-  // A keycode bound to nothing, for keysyms the keymap lacks; 0 if none.
-  unsigned FindSpareKeycode();
+  // Keycodes bound to nothing, for keysyms the keymap lacks.
+  void FindSpareKeycodes();
+  // The spare keycode bound to `keysym`, bound now if need be; 0 if none.
+  unsigned SpareKeycodeFor(unsigned long keysym);
 
   _XDisplay* m_display;
   bool m_shiftHeld = false;  // by our own Shift records
   // While a level-1 keysym is down we hold Shift for it.
   bool m_shiftAdded = false;
-  unsigned m_spareKeycode = 0;
-  unsigned long m_spareKeysym = 0;  // what the spare keycode is bound to now
+  struct Spare {
+    unsigned keycode;
+    unsigned long keysym;  // what it is bound to now; 0 (NoSymbol): nothing
+  };
+  static constexpr std::size_t kMaxSpares = 8;
+  std::vector<Spare> m_spares;
+  std::size_t m_nextSpare = 0;
+  bool m_sparesFound = false;
+  bool m_saidNoSpare = false;
   int m_xkbEvent = -1;  // the keyboard extension's event type; -1 without it
   int m_group = 0;      // the keyboard group in force, as the server last said
 };
