@@ -149,9 +149,11 @@ TEST_F(XTestEndToEnd, KeysymMissingFromTheKeymapIsTypedThroughASpareKeycode) {
   EXPECT_EQ(receiver.Line(), "key period 2e");
   Bind(period, std::vector<KeySym>(original.size(), NoSymbol));
 
+  // A Shift tap before the spare is bound, so that a client that has looked
+  // up no key yet is told of the change; the second uses the binding.
   out->SendCharacter('.');
   out->SendCharacter('.');
-  EXPECT_EQ(Lines(2), (std::vector<std::string>{"key period 2e", "key period 2e"}));
+  EXPECT_EQ(Lines(3), (std::vector<std::string>{"key Shift_L -", "key period 2e", "key period 2e"}));
 
   Bind(period, original);
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
 #include "output/key_meaning.h"
 
@@ -119,9 +120,21 @@ unsigned XTestSink::SpareKeycodeFor(unsigned long keysym) {
   // behind on the last key would read the new binding for it.
   Spare& spare = m_spares[m_nextSpare];
   m_nextSpare = (m_nextSpare + 1) % m_spares.size();
+  // A client that has looked up no key yet is not told of keymap changes,
+  // and would look ours up in the keymap it started with (xterm loses the
+  // character): a Shift tap first makes the focused client set up its
+  // lookups, and the pauses let it take in the tap and then the change.
+  if (!m_shiftHeld) {
+    const KeyCode shift = XKeysymToKeycode(m_display, XK_Shift_L);
+    XTestFakeKeyEvent(m_display, shift, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, shift, False, CurrentTime);
+    XSync(m_display, False);
+    std::this_thread::sleep_for(kRemapSettle);
+  }
   KeySym both[2] = {keysym, keysym};
   XChangeKeyboardMapping(m_display, static_cast<int>(spare.keycode), 2, both, 1);
   XSync(m_display, False);
+  std::this_thread::sleep_for(kRemapSettle);
   spare.keysym = keysym;
   return spare.keycode;
 }
@@ -149,6 +162,8 @@ void XTestSink::SendKey(unsigned long keysym, bool up) {
     const auto group = static_cast<unsigned>(m_group);
     const bool level0 = XkbKeycodeToKeysym(m_display, code, group, 0) == keysym;
     needsShift = !level0 && XkbKeycodeToKeysym(m_display, code, group, 1) == keysym;
+    // Behind AltGr, or in another group: a spare keycode types it plainly.
+    if (!level0 && !needsShift) code = 0;
   }
   if (code == 0) {
     // Missing from the keymap: typed through a spare keycode bound to it.

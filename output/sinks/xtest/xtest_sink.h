@@ -3,6 +3,7 @@
 // character.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,6 +44,7 @@ class XTestSink : public InputSink {
     unsigned long keysym;  // what it is bound to now; 0 (NoSymbol): nothing
   };
   static constexpr std::size_t kMaxSpares = 8;
+  static constexpr std::chrono::milliseconds kRemapSettle{50};
   std::vector<Spare> m_spares;
   std::size_t m_nextSpare = 0;
   bool m_sparesFound = false;
