@@ -87,7 +87,7 @@ class Routes {
       case Options::Output::XTest: return Try("xtest", [this](std::string& e) { return OpenXTest(e); });
       case Options::Output::Wlroots: return TryWayland("wlroots", &WlrootsSink::Open);
       case Options::Output::Kwin: return TryWayland("kwin", &KwinSink::Open);
-      case Options::Output::Mutter: return Try("mutter", [](std::string& e) { return MutterSink::Open(e); });
+      case Options::Output::Mutter: return Try("mutter", &OpenMutter);
       case Options::Output::Uinput: return Try("uinput", [this](std::string& e) { return OpenUinput(e); });
       default: break;
     }
@@ -147,6 +147,17 @@ class Routes {
       if (!sink) return nullptr;
       return std::make_unique<WaylandSink>(std::move(wayland), std::move(sink));
     });
+  }
+
+  // With the session's own connection, when there is one, for its layout.
+  static std::unique_ptr<InputSink> OpenMutter(std::string& error) {
+    std::unique_ptr<MutterSink> sink = MutterSink::Open(error);
+    if (!sink) return nullptr;
+    std::string ignored;
+    std::unique_ptr<WaylandConnection> wayland = WaylandConnection::Open(ignored);
+    if (!wayland) return sink;
+    sink->CheckKeysIn(*wayland);
+    return std::make_unique<WaylandSink>(std::move(wayland), std::move(sink));
   }
 
   // Asked for by name in a Wayland session, it still types, into the X11

@@ -7,12 +7,26 @@
 #include <utility>
 
 #include "joystick/clock.h"
+#include "recognition/letters.h"
 
 namespace tavrel {
 
 extern const char kStandardPhraseText[];  // generated from learning/data/phrases2.txt
 
-std::size_t MinimumStringDistance(std::string_view a, std::string_view b) {
+namespace {
+
+// Characters, not bytes: a letter with an accent is one character typed.
+std::u32string Characters(std::string_view utf8) {
+  if (std::optional<std::u32string> c = Utf32(utf8)) return *c;
+  return std::u32string(utf8.begin(), utf8.end());
+}
+
+std::size_t Length(std::string_view utf8) { return Characters(utf8).size(); }
+
+}  // namespace
+
+std::size_t MinimumStringDistance(std::string_view utf8A, std::string_view utf8B) {
+  const std::u32string a = Characters(utf8A), b = Characters(utf8B);
   std::vector<std::size_t> row(b.size() + 1);
   for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
   for (std::size_t i = 1; i <= a.size(); ++i) {
@@ -28,12 +42,13 @@ std::size_t MinimumStringDistance(std::string_view a, std::string_view b) {
 }
 
 double PhraseResult::WordsPerMinute() const {
-  if (transcribed.size() < 2 || seconds <= 0) return 0;
-  return static_cast<double>(transcribed.size() - 1) / seconds * 60.0 / 5.0;
+  const std::size_t length = Length(transcribed);
+  if (length < 2 || seconds <= 0) return 0;
+  return static_cast<double>(length - 1) / seconds * 60.0 / 5.0;
 }
 
 double PhraseResult::ErrorRate() const {
-  const std::size_t longer = std::max(presented.size(), transcribed.size());
+  const std::size_t longer = std::max(Length(presented), Length(transcribed));
   return longer == 0 ? 0 : static_cast<double>(Distance()) / static_cast<double>(longer);
 }
 
@@ -44,11 +59,11 @@ SessionSummary Summarise(const std::vector<PhraseResult>& results) {
     ++s.phrases;
     s.wordsPerMinute += r.WordsPerMinute();
     distance += r.Distance();
-    longer += std::max(r.presented.size(), r.transcribed.size());
+    longer += std::max(Length(r.presented), Length(r.transcribed));
     s.backspaces += r.backspaces;
     s.picks += r.picks;
     strokes += r.strokes;
-    characters += r.transcribed.size();
+    characters += Length(r.transcribed);
   }
   if (characters) s.strokesPerCharacter = static_cast<double>(strokes) / static_cast<double>(characters);
   if (s.phrases) s.wordsPerMinute /= static_cast<double>(s.phrases);
@@ -100,7 +115,7 @@ std::string Measures(double wpm, double strokesPerCharacter, double errorRate,
 }  // namespace
 
 double PhraseResult::StrokesPerCharacter() const {
-  return transcribed.empty() ? 0 : static_cast<double>(strokes) / static_cast<double>(transcribed.size());
+  return transcribed.empty() ? 0 : static_cast<double>(strokes) / static_cast<double>(Length(transcribed));
 }
 
 std::string DescribeResult(const PhraseResult& r) {
@@ -118,7 +133,7 @@ std::string SessionCsv(const std::vector<PhraseResult>& results, const std::stri
   for (const PhraseResult& r : results) {
     csv += CsvField(sessionStart) + "," + std::to_string(++number) + "," + CsvField(r.presented) +
            "," + CsvField(r.transcribed) + "," + Fixed(r.seconds, 3) + "," +
-           std::to_string(r.transcribed.size()) + "," + Fixed(r.WordsPerMinute(), 2) + "," +
+           std::to_string(Length(r.transcribed)) + "," + Fixed(r.WordsPerMinute(), 2) + "," +
            std::to_string(r.Distance()) + "," + Fixed(r.ErrorRate(), 4) + "," +
            std::to_string(r.backspaces) + "," + std::to_string(r.strokes) + "," +
            std::to_string(r.picks) + "\r\n";

@@ -39,7 +39,8 @@ TEST(Practice, MinimumStringDistanceCountsEditsBothWays) {
     std::size_t distance;
   } rows[] = {{"", "", 0},          {"abc", "abc", 0},      {"abc", "abd", 1},
               {"abc", "abxc", 1},   {"abc", "ac", 1},       {"", "abc", 3},
-              {"kitten", "sitting", 3}, {"quickly", "qucikly", 2}};
+              {"kitten", "sitting", 3}, {"quickly", "qucikly", 2},
+              {"café", "cafe", 1},  {"Grüße", "Grüsse", 2}};  // characters, not bytes
   for (const auto& r : rows) {
     EXPECT_EQ(MinimumStringDistance(r.a, r.b), r.distance) << r.a << " / " << r.b;
     EXPECT_EQ(MinimumStringDistance(r.b, r.a), r.distance) << r.b << " / " << r.a;

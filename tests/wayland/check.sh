@@ -2,6 +2,9 @@
 # One check inside a desktop session (run through sway.sh, kwin.sh or
 # mutter.sh), against a native Wayland text field that holds the focus:
 #   check.sh type TAVREL TRACE EXPECTED   the replayed trace types EXPECTED
+#   check.sh extended TAVREL TRACE EXPECTED [SAID]
+#                                         the same with --table extended; the
+#                                         program says nothing, or SAID
 #   check.sh bare TAVREL TRACE EXPECTED   the same on a seat with no keyboard
 #                                         until ours: the field cannot have
 #                                         the focus before it
@@ -54,6 +57,13 @@ case $mode in
     start_field
     "$1" --headless --source "replay:$2" || fail "tavrel exited with status $?"
     wait_for_text "$3" 5
+    ;;
+  extended)
+    start_field
+    "$1" --headless --source "replay:$2" --table extended 2>"$work/err" ||
+      fail "tavrel exited with status $?: $(<"$work/err")"
+    wait_for_text "$3" 5
+    [[ $(<"$work/err") == "${4:-}" ]] || fail "tavrel said: $(<"$work/err")"
     ;;
   bare)
     start_field events

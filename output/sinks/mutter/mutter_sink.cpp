@@ -87,6 +87,23 @@ void MutterSink::Notify(const char* method, const char* types, ...) {
 void MutterSink::Send(const InputRecord& r) {
   if (r.type == InputRecord::Type::Keyboard) {
     const std::uint32_t keysym = m_stream.KeysymOf(r);
+    if (keysym && r.character != 0 && m_wayland) {
+      m_wayland->Pump();
+      std::string ignored;
+      if (const Keymap* layout = m_wayland->SeatKeymap(ignored)) {
+        // By its key and modifiers: mutter presses no Shift with AltGr for
+        // a keysym, and would type the key's first level instead.
+        const std::optional<KeyStroke> stroke = layout->Find(keysym);
+        if (!stroke) {
+          if (!r.keyUp) m_untyped.Untyped(r.character);
+          return;
+        }
+        ForEachKeyEvent(*stroke, !r.keyUp, [this](std::uint32_t key, bool down) {
+          Notify("NotifyKeyboardKeycode", "ub", key, down ? 1 : 0);
+        });
+        return;
+      }
+    }
     if (keysym) {
       Notify("NotifyKeyboardKeysym", "ub", keysym, r.keyUp ? 0 : 1);
     } else if (r.character != 0 && !r.keyUp) {

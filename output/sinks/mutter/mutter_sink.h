@@ -1,6 +1,10 @@
 // Delivers records through GNOME's remote-desktop interface on the session
 // bus: keysyms (mutter finds the keys and adds Shift itself), relative
-// pointer motion and buttons. No screen cast is needed for these.
+// pointer motion and buttons. No screen cast is needed for these. Mutter
+// types only keysyms its layout has, drops the others without a word, and
+// loses Shift with AltGr; given the session's Wayland connection, the sink
+// types other characters by the keys of that layout itself, and says so
+// of one it lacks.
 #pragma once
 
 #include <memory>
@@ -9,6 +13,7 @@
 #include "output/input_record.h"
 #include "output/untyped_note.h"
 #include "output/sinks/keymap/keymap.h"
+#include "output/sinks/wayland/wayland_connection.h"
 
 struct sd_bus;
 
@@ -26,6 +31,9 @@ class MutterSink : public InputSink {
   MutterSink& operator=(const MutterSink&) = delete;
 
   void Send(const InputRecord& record) override;
+  // The connection whose seat keymap tells what mutter can type; it must
+  // outlive the sink.
+  void CheckKeysIn(WaylandConnection& wayland) { m_wayland = &wayland; }
 
  private:
   MutterSink(sd_bus* bus, std::string session) : m_bus(bus), m_session(std::move(session)) {}
@@ -34,7 +42,10 @@ class MutterSink : public InputSink {
   sd_bus* m_bus;
   std::string m_session;
   KeysymStream m_stream;
-  UntypedNote m_untyped{"mutter", "it has no keysym"};
+  WaylandConnection* m_wayland = nullptr;
+  UntypedNote m_untyped{"mutter", "the desktop's keyboard layout has no key for it (add a layout that "
+                                  "has it in the system settings, or type it with --output xtest into "
+                                  "X11 applications)"};
 };
 
 }  // namespace tavrel
