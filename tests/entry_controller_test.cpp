@@ -8,7 +8,9 @@
 #include "joystick/clock.h"
 #include "output/event_output.h"
 #include "output/sinks/print/print_sink.h"
+#include "control/candidates.h"
 #include "tests/fakes/fake_prompts.h"
+#include "tests/fakes/recording_canvas.h"
 #include "tests/fakes/recording_view.h"
 #include "words/completion.h"
 #include "words/word_list.h"
@@ -641,8 +643,16 @@ TEST_F(ExtendedController, MarksAreCharacterRecordsAndAnAccentWaitsForItsLetter)
   // An accent types nothing yet, and is shown; its letter types the two as one.
   EXPECT_EQ(Stroke(0x301), Typed({"0x0005"}));
   EXPECT_EQ(c.PendingAccent(), 0x301u);
+  // Above the centre box (148, 148, 182, 182), in the candidates' blue.
+  testing::RecordingCanvas shown;
+  DrawEntryState(shown, c);
+  EXPECT_EQ(shown.log, (Lines{"pen solid 1 0,0,170", "text 114 80 216 148 68 \u00B4",
+                              "pen solid 3 0,0,255"}));
   EXPECT_EQ(Stroke('e'), Typed({"U+00E9"}));
   EXPECT_EQ(c.PendingAccent(), 0u);
+  shown.log.clear();
+  DrawEntryState(shown, c);
+  EXPECT_EQ(shown.log, Lines{});
   // The capital rule on the letter: the capital with the accent.
   Stroke(0x308);
   EXPECT_EQ(Stroke('u', true), Typed({"U+00DC"}));
