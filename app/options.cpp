@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include "app/chart_file.h"
+#include "recognition/scaled_canvas.h"
 
 #include <algorithm>
 #include <charconv>
@@ -137,7 +138,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
     };
     if (arg == "--headless" || arg == "--help" || arg == "-h" || arg == "--version" ||
         arg == "--list-joysticks" || arg == "--list-outputs" || arg == "--stats" ||
-        arg == "--reconnect" || arg == "--complete") {
+        arg == "--reconnect" || arg == "--complete" || arg == "--high-contrast" ||
+        arg == "--transcript") {
       if (inlineValue) {
         error = std::string(arg) + " takes no value";
         return false;
@@ -150,6 +152,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       if (arg == "--stats") o.stats = true;
       if (arg == "--reconnect") o.reconnect = true;
       if (arg == "--complete") o.complete = true;
+      if (arg == "--high-contrast") o.highContrast = true;
+      if (arg == "--transcript") o.transcript = true;
     } else if (takesValue("--source")) {
       if (needsValue() || !ParseSource(value, o, error)) return false;
     } else if (takesValue("--output")) {
@@ -187,6 +191,14 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
         return false;
       }
       o.dwellMs = static_cast<std::int32_t>(ms);
+    } else if (takesValue("--size")) {
+      if (needsValue()) return false;
+      long long percent = 0;
+      if (!ParseWhole(value, 100, 300, percent) || !IsSize(static_cast<std::int32_t>(percent))) {
+        error = "--size takes 100, 150, 200 or 300 (percent of the window's size), not " + Quoted(value);
+        return false;
+      }
+      o.sizePercent = static_cast<std::int32_t>(percent);
     } else if (takesValue("--square")) {
       if (needsValue()) return false;
       if (value.empty()) {
@@ -311,6 +323,12 @@ std::string HelpText() {
          "                    own, one entry a line: corners, then the character\n"
          "                    (default: default; the window's Mode menu switches to\n"
          "                    the extended table and back)\n"
+         "  --size PERCENT    the window's size: 100, 150, 200 or 300 (default: 100); on\n"
+         "                    top of it the window follows the desktop's own scaling\n"
+         "  --high-contrast   light thick lines and large marks on a dark square (default:\n"
+         "                    off, unless the desktop asks for high contrast)\n"
+         "  --transcript      show under the square the last characters typed (default:\n"
+         "                    off); the View menu sets these three too, for this run\n"
          "  --practice FILE   practise on the standard phrase set: what you write goes to\n"
          "                    the practice window (standard error with --headless), not\n"
          "                    to the focused application, and the session's speed and\n"

@@ -34,6 +34,9 @@ struct Options {
   bool complete = false;       // word completion on at the start
   std::string wordsPath;      // the words it offers, instead of the built-in list
   std::string table = "default";  // default, extended, or a table file
+  std::int32_t sizePercent = 100;  // the window's size: 100, 150, 200 or 300
+  bool highContrast = false;       // also on when the desktop asks for it
+  bool transcript = false;         // what was typed, under the square
   bool phraseSeedGiven = false;
   std::uint64_t phraseSeed = 0;
   friend bool operator==(const Options&, const Options&) = default;

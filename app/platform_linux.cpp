@@ -1,5 +1,7 @@
 // Linux: the Qt window (window.cpp), joysticks through SDL, and the chart's
 // PNG through Qt's offscreen platform.
+#include <gio/gio.h>
+
 #include <QGuiApplication>
 #include <ostream>
 #include <vector>
@@ -20,6 +22,22 @@ int ListJoysticks(std::ostream& out, std::ostream& err) {
   for (std::size_t i = 0; i < names.size(); ++i) out << i << ": " << names[i] << "\n";
   if (names.empty()) err << "tavrel: SDL sees no joystick; check that it is plugged in\n";
   return 0;
+}
+
+bool DesktopWantsHighContrast() {
+  // GNOME's key, read only where its schema is installed: GSettings ends
+  // the program on a schema it does not know.
+  GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+  GSettingsSchema* schema =
+      source ? g_settings_schema_source_lookup(source, "org.gnome.desktop.a11y.interface", TRUE) : nullptr;
+  bool on = false;
+  if (schema && g_settings_schema_has_key(schema, "high-contrast")) {
+    GSettings* settings = g_settings_new_full(schema, nullptr, nullptr);
+    on = g_settings_get_boolean(settings, "high-contrast");
+    g_object_unref(settings);
+  }
+  if (schema) g_settings_schema_unref(schema);
+  return on;
 }
 
 bool WriteChartPngFile(const std::string& path, const Alphabet& table, int& argc, char** argv,

@@ -1,5 +1,7 @@
 // Windows: the list of joysticks and the chart's PNG; the window is in
 // window_windows.cpp.
+#include <windows.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,6 +16,12 @@ int ListJoysticks(std::ostream& out, std::ostream& err) {
   for (std::size_t i = 0; i < names.size(); ++i) out << i << ": " << names[i] << "\n";
   if (names.empty()) err << "tavrel: Windows sees no joystick; check that it is plugged in\n";
   return 0;
+}
+
+bool DesktopWantsHighContrast() {
+  HIGHCONTRASTA hc{};
+  hc.cbSize = sizeof hc;
+  return SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof hc, &hc, 0) && (hc.dwFlags & HCF_HIGHCONTRASTON);
 }
 
 bool WriteChartPngFile(const std::string&, const Alphabet&, int&, char**, std::string& error) {

@@ -1,5 +1,7 @@
 #include "app/window_run.h"
 
+#include "app/platform.h"
+
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -36,7 +38,9 @@ bool WindowRun::Open(std::ostream& reports) {
     return false;
   }
   if (m_sink.text) m_sink.text->EchoTo(&m_out);
-  m_router = std::make_unique<KeyRouter>(*m_sink.sink);
+  // What reaches the application passes the transcript; practice's keys do not.
+  m_transcript = std::make_unique<Transcript>(*m_sink.sink);
+  m_router = std::make_unique<KeyRouter>(*m_transcript);
   m_events = std::make_unique<CEventOutput>(*m_router);
   return true;
 }
@@ -52,6 +56,8 @@ void WindowRun::Fill(WindowParts& parts, bool& joystickFailed) {
   parts.completion = m_words.completion.get();
   parts.completeAtStart = o.complete;
   parts.alphabet = &*m_table;
+  parts.appearance = {o.sizePercent, o.highContrast || DesktopWantsHighContrast(), o.transcript};
+  parts.transcript = m_transcript.get();
   parts.router = m_router.get();
   parts.practice.savePath = o.practicePath;
   if (o.phraseSeedGiven) parts.practice.seed = o.phraseSeed;

@@ -15,6 +15,7 @@
 #include "joystick/tick_stats.h"
 #include "output/event_output.h"
 #include "output/key_router.h"
+#include "control/transcript.h"
 
 namespace tavrel {
 
@@ -47,6 +48,7 @@ class WindowRun {
   Source m_source;
   Sink m_sink;
   std::uint32_t m_origin = 0;
+  std::unique_ptr<Transcript> m_transcript;
   std::unique_ptr<KeyRouter> m_router;
   std::unique_ptr<CEventOutput> m_events;
   Words m_words;

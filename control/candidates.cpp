@@ -14,12 +14,16 @@ namespace {
 constexpr Rgb kCandidateColour{0, 0, 170};
 constexpr std::int32_t kLargest = 20, kSmallest = 9;
 
+Rgb ColourFor(const CEntryController& controller) {
+  return controller.GetAppearance().highContrast ? kHighContrastText : kCandidateColour;
+}
+
 }  // namespace
 
 void DrawCandidates(Canvas& canvas, const CEntryController& controller) {
   const Completion* completion = controller.ActiveCompletion();
   if (!completion || controller.IsMouseMode()) return;
-  const Pen old = canvas.SelectPen(Pen{Pen::Style::Solid, 1, kCandidateColour});
+  const Pen old = canvas.SelectPen(Pen{Pen::Style::Solid, 1, ColourFor(controller)});
   const CSquare& square = controller.Square();
   for (std::size_t i = 0; i < Completion::kPickCorners.size(); ++i) {
     const std::string& word = completion->Candidates()[i];
@@ -46,7 +50,7 @@ void DrawPendingAccent(Canvas& canvas, const CEntryController& controller) {
   const Rect& zone = controller.DwellZone();
   const std::int32_t size = zone.bottom - zone.top;
   const Rect box{zone.left - size, zone.top - 2 * size, zone.right + size, zone.top};
-  const Pen old = canvas.SelectPen(Pen{Pen::Style::Solid, 1, kCandidateColour});
+  const Pen old = canvas.SelectPen(Pen{Pen::Style::Solid, 1, ColourFor(controller)});
   canvas.Text(box, text, 2 * size);
   canvas.SelectPen(old);
 }

@@ -94,6 +94,20 @@ std::int32_t PresetDwell(int command) {
   return -1;
 }
 
+std::int32_t SizeOf(int command) {
+  switch (command) {
+    case cmd::kSize100: return 100;
+    case cmd::kSize150: return 150;
+    case cmd::kSize200: return 200;
+    case cmd::kSize300: return 300;
+    default: return 0;
+  }
+}
+
+bool IsViewCommand(int command) {
+  return command >= cmd::kSize100 && command <= cmd::kTranscript;
+}
+
 bool IsDwellCommand(int command) {
   return command >= cmd::kDwellVeryLong && command <= cmd::kDwellCustom;
 }
@@ -117,6 +131,20 @@ bool UpdateItem(int command, const Settings& s, ItemState& state) {
     case cmd::kExtendedTable:
       state.radio = s.extended;
       state.check = true;
+      return true;
+    case cmd::kHighContrast:
+      state.radio = s.highContrast;
+      state.check = true;
+      return true;
+    case cmd::kTranscript:
+      state.radio = s.transcript;
+      state.check = true;
+      return true;
+    case cmd::kSize100:
+    case cmd::kSize150:
+    case cmd::kSize200:
+    case cmd::kSize300:
+      state.radio = SizeOf(command) == s.sizePercent;
       return true;
     default:
       break;

@@ -19,6 +19,12 @@ inline constexpr int kModeMouse = 32780;
 inline constexpr int kModeText = 32781;
 inline constexpr int kWordCompletion = 32782;
 inline constexpr int kExtendedTable = 32783;
+inline constexpr int kSize100 = 32810;
+inline constexpr int kSize150 = 32811;
+inline constexpr int kSize200 = 32812;
+inline constexpr int kSize300 = 32813;
+inline constexpr int kHighContrast = 32814;
+inline constexpr int kTranscript = 32815;
 inline constexpr int kDwellVeryLong = 32791;
 inline constexpr int kDwellLong = 32792;
 inline constexpr int kDwellMedium = 32793;
@@ -60,6 +66,9 @@ struct Settings {
   bool completion = false;     // word completion is on
   bool canComplete = false;    // and can be turned on
   bool extended = false;       // the extended table is in use
+  std::int32_t sizePercent = 100;
+  bool highContrast = false;
+  bool transcript = false;
 };
 // What an update handler leaves an item with.
 struct ItemState {
@@ -71,6 +80,18 @@ struct ItemState {
 // Runs the update handler of `command` on `state`; false (the state left
 // alone) when the command has none.
 bool UpdateItem(int command, const Settings& settings, ItemState& state);
+
+// The size a View item sets, in percent; 0 for any other command.
+std::int32_t SizeOf(int command);
+bool IsViewCommand(int command);
+// What a View item changes the appearance's values to: a size, or High
+// Contrast or Transcript turned over. The appearance holds them.
+template <class Look>
+void ApplyViewCommand(int command, Look& look) {
+  if (const std::int32_t size = SizeOf(command)) look.sizePercent = size;
+  if (command == cmd::kHighContrast) look.highContrast = !look.highContrast;
+  if (command == cmd::kTranscript) look.transcript = !look.transcript;
+}
 
 // The dwell time a preset or Switch sets; -1 for Custom and any other
 // command.

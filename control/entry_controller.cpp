@@ -64,6 +64,7 @@ void CEntryController::StartWindow(const WindowParts& parts, CJoystick& joystick
   SetCompletion(parts.completion);
   SetCompletionOn(parts.completeAtStart);
   if (parts.alphabet) SetAlphabet(*parts.alphabet);
+  SetAppearance(parts.appearance);
   if (!parts.squarePath.empty()) {
     std::string error;
     if (!OpenSquareFile(parts.squarePath, error)) m_prompts.ShowError(error);
@@ -246,6 +247,12 @@ void CEntryController::SetAlphabet(const Alphabet& alphabet) {
   // A repaint only for a change: a waiting accent goes.
   if (same || m_accent == 0) return;
   m_accent = 0;
+  m_view.Invalidate();
+}
+
+void CEntryController::SetAppearance(const Appearance& look) {
+  if (look == m_look) return;
+  m_look = look;
   m_view.Invalidate();
 }
 

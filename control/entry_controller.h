@@ -15,6 +15,7 @@
 
 #include "control/commands.h"
 #include "control/prompts.h"
+#include "control/window_parts.h"
 #include "recognition/alphabet.h"
 #include "recognition/geometry.h"
 #include "recognition/square.h"
@@ -121,12 +122,16 @@ class CEntryController {
   const Alphabet& GetAlphabet() const { return m_square.GetAlphabet(); }
   // The menu's item: the extended table, or back to the first table.
   void SetExtendedOn(bool on);
+  // What the window shows; a change repaints it (the front end resizes).
+  void SetAppearance(const Appearance& look);
+  const Appearance& GetAppearance() const { return m_look; }
   // An accent stroke waiting for its letter; 0 when none.
   Character PendingAccent() const { return m_accent; }
   // What the menu's update rules read.
   Settings MenuSettings() const {
     return {IsMouseMode(), m_dwellTime, m_completion != nullptr, CanComplete(),
-            GetAlphabet().Name() == "extended"};
+            GetAlphabet().Name() == "extended", m_look.sizePercent, m_look.highContrast,
+            m_look.transcript};
   }
   // The completion in force: nullptr while it is off.
   const Completion* ActiveCompletion() const { return m_completion; }
@@ -192,6 +197,7 @@ class CEntryController {
   Completion* m_completion = nullptr;
   const Alphabet* m_firstAlphabet = nullptr;
   Character m_accent = 0;
+  Appearance m_look;
 };
 
 // The single controller, which the poller's slot functions reach.

@@ -33,6 +33,17 @@ struct PracticeSetup {
 
 class Alphabet;
 
+// What the window shows beyond the square itself: plain values, from the
+// command line or the View menu, never saved.
+struct Appearance {
+  std::int32_t sizePercent = 100;
+  bool highContrast = false;
+  bool transcript = false;
+  friend bool operator==(const Appearance&, const Appearance&) = default;
+};
+
+class Transcript;
+
 struct WindowParts {
   AcquisitionDriver* driver = nullptr;
   Clock* clock = nullptr;
@@ -55,6 +66,9 @@ struct WindowParts {
   // --complete.
   Completion* completion = nullptr;
   bool completeAtStart = false;
+  Appearance appearance;
+  // What reached the application, for View > Transcript.
+  const Transcript* transcript = nullptr;
   // The table of --table; the built-in table when not set.
   const Alphabet* alphabet = nullptr;
   // When set, a lost joystick is looked for again, about once a second,

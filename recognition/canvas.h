@@ -66,4 +66,21 @@ Rect DotRect(Point p);
 // One dot of `colour` at p, outlined with the current pen.
 void DrawDot(Canvas& canvas, Point p, Rgb colour);
 
+// High contrast: light thick lines and large marks on a dark square, each
+// kind of mark a shape of its own as well as a colour of its own.
+inline constexpr Rgb kHighContrastBackground{0, 0, 0};
+inline constexpr Rgb kHighContrastLine{255, 255, 255};
+inline constexpr Rgb kHighContrastFrame{200, 200, 200};
+inline constexpr Rgb kHighContrastArmed{0, 0, 120};
+inline constexpr Rgb kHighContrastText{160, 255, 255};
+inline constexpr std::int32_t kHighContrastWidth = 3;
+// The bounds of the mark drawn for a dot of `colour` at p.
+Rect MarkRect(Point p, bool highContrast);
+// A dot as the picture shows it: DrawDot, or in high contrast a yellow
+// disc for a stroke's point (red), a cyan square for a flick's (magenta),
+// a white cross for a traced point (yellow).
+void DrawMark(Canvas& canvas, Point p, Rgb colour, bool highContrast);
+// High contrast's dark ground over `client`; nothing otherwise.
+void DrawBackground(Canvas& canvas, const Rect& client, bool highContrast);
+
 }  // namespace tavrel

@@ -38,7 +38,7 @@ class CCorner {
   std::int32_t HitEntry(Point p) const;
   std::int32_t HitArmed(Point p) const;
 
-  void Draw(Canvas& canvas) const;
+  void Draw(Canvas& canvas, bool highContrast = false) const;
 
  private:
   std::int32_t m_armed = 0;

@@ -64,7 +64,7 @@ class CSquare {
   const CCorner& Corner(std::size_t i) const { return m_corners[i]; }
   static constexpr std::size_t kCorners = 4;
 
-  void Draw(Canvas& canvas) const;
+  void Draw(Canvas& canvas, bool highContrast = false) const;
 
  private:
   Rect m_rect;
@@ -89,6 +89,6 @@ std::vector<std::int32_t> CornersOf(SequenceCode code);
 // The main window's whole picture: the grey dotted frames of the square
 // area and the dwell zone, then the square with its dots and corners.
 void DrawMainWindow(Canvas& canvas, const Rect& squareArea, const Rect& dwellZone,
-                    const CSquare& square);
+                    const CSquare& square, bool highContrast = false);
 
 }  // namespace tavrel

@@ -17,7 +17,7 @@ fi
 tmp=$(mktemp -d)
 # -noreset: by default the server resets when its last client leaves, and
 # refuses connections meanwhile; tests connect and leave all the time.
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/log" &
+Xvfb -displayfd 3 -noreset -screen 0 "${TAVREL_XVFB_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$tmp/display" 2>"$tmp/log" &
 pid=$!
 wmpid=
 cleanup() {

@@ -9,7 +9,7 @@
 namespace tavrel {
 namespace {
 
-TEST(Commands, MenuIsFourPopupsInOrderWithTheirItemsAndSecondColumns) {
+TEST(Commands, MenuIsFivePopupsInOrderWithTheirItemsAndSecondColumns) {
   std::vector<std::string> lines;
   for (const MenuRow& row : MenuTable()) {
     if (row.popup) lines.push_back(std::string("popup ") + row.popup);
@@ -23,6 +23,8 @@ TEST(Commands, MenuIsFourPopupsInOrderWithTheirItemsAndSecondColumns) {
       "popup &Dwell", "Very L&ong\t260 32791", "&Long\t210 32792", "&Medium\t160 32793",
       "&Short\t110 32794", "Very S&hort\t60 32795", "-", "&Custom...\t300 32797",
       "S&witch 32796",
+      "popup &View", "&100 % 32810", "1&50 % 32811", "&200 % 32812", "&300 % 32813", "-",
+      "&High Contrast 32814", "&Transcript 32815",
       "popup &Help", "&Gesture Chart 32800", "&Practice 32801", "-",
       "&About Rondel Tavrel 32799"};
   EXPECT_EQ(lines, expected);
@@ -74,6 +76,24 @@ TEST(Commands, UpdateRulesMarkExactlyOneModeAndOneDwellItem) {
       EXPECT_EQ(w.radio, on && can);
       EXPECT_TRUE(w.check);
     }
+  }
+  // View: the sizes a group, High Contrast and Transcript checks of their own.
+  for (const std::int32_t size : {100, 150, 200, 300}) {
+    Settings s;
+    s.sizePercent = size;
+    s.highContrast = size == 200;
+    for (const int c : {cmd::kSize100, cmd::kSize150, cmd::kSize200, cmd::kSize300}) {
+      ItemState item;
+      ASSERT_TRUE(UpdateItem(c, s, item));
+      EXPECT_EQ(item.radio, SizeOf(c) == size);
+      EXPECT_FALSE(item.check);
+    }
+    ItemState contrast, transcript;
+    ASSERT_TRUE(UpdateItem(cmd::kHighContrast, s, contrast));
+    ASSERT_TRUE(UpdateItem(cmd::kTranscript, s, transcript));
+    EXPECT_EQ(contrast.radio, size == 200);
+    EXPECT_FALSE(transcript.radio);
+    EXPECT_TRUE(contrast.check && transcript.check);
   }
   // The extended table: a check of its own.
   for (const bool on : {false, true}) {

@@ -84,6 +84,8 @@ bool CEntryDlg::OnInitDialog() {
   };
   m_square->StartWindow(m_parts, *m_joystick,
                         m_parts.timerHost ? *m_parts.timerHost : m_timerHost);
+  m_view->SetTranscript(m_parts.transcript);
+  m_view->FitToAppearance();
   UpdateAllItems();
 
   m_waitDlg = new CWaitDlg(this);
@@ -238,6 +240,7 @@ bool CEntryDlg::OnCommand(int command) {
       {cmd::kGestureChart, &CEntryDlg::OnGestureChart}, {cmd::kPractice, &CEntryDlg::OnPractice},
   };
   if (IsDwellCommand(command)) OnDwell(command);
+  if (IsViewCommand(command)) OnView(command);
   for (const auto& h : kHandlers) {
     if (h.command == command) (this->*h.handler)();
   }
@@ -270,6 +273,13 @@ void CEntryDlg::OnModeMouse() { m_square->SetMouseMode(true); }
 void CEntryDlg::OnModeText() { m_square->SetMouseMode(false); }
 
 void CEntryDlg::OnWordCompletion() { m_square->SetCompletionOn(!m_square->ActiveCompletion()); }
+
+void CEntryDlg::OnView(int command) {
+  Appearance look = m_square->GetAppearance();
+  ApplyViewCommand(command, look);
+  m_square->SetAppearance(look);
+  m_view->FitToAppearance();
+}
 
 void CEntryDlg::OnExtendedTable() {
   m_square->SetExtendedOn(!m_square->MenuSettings().extended);

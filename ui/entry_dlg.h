@@ -89,6 +89,7 @@ class CEntryDlg : public QDialog {
   void OnModeText();
   void OnWordCompletion();
   void OnExtendedTable();
+  void OnView(int command);
   void OnDwell(int command);
   void OnAbout();
   void OnGestureChart();

@@ -6,16 +6,18 @@
 
 #include "control/candidates.h"
 #include "control/entry_controller.h"
+#include "control/transcript.h"
+#include "recognition/scaled_canvas.h"
 #include "recognition/canvas.h"
 #include "ui/qt_canvas.h"
 
 namespace tavrel {
 namespace {
 
-// The dot's box as a widget rectangle; false when no pixel of it is inside
-// the widget.
-bool DotBox(Point p, const QRect& widget, QRect& out) {
-  const Rect r = DotRect(p);
+// The mark's box as a widget rectangle; false when no pixel of it is
+// inside the widget.
+bool DotBox(Point p, bool highContrast, std::int32_t percent, const QRect& widget, QRect& out) {
+  const Rect r = Scaled(MarkRect(p, highContrast), percent);
   if (r.right <= widget.left() || r.left > widget.right() || r.bottom <= widget.top() ||
       r.top > widget.bottom()) {
     return false;
@@ -35,9 +37,22 @@ CSquareView::CSquareView(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
 }
 
+std::int32_t CSquareView::Percent() const {
+  return m_controller ? m_controller->GetAppearance().sizePercent : 100;
+}
+
+bool CSquareView::HighContrast() const {
+  return m_controller && m_controller->GetAppearance().highContrast;
+}
+
+void CSquareView::FitToAppearance() {
+  const bool transcript = m_controller && m_controller->GetAppearance().transcript;
+  setFixedSize(Scaled(kClientSize, Percent()), Scaled(ClientHeight(transcript), Percent()));
+}
+
 void CSquareView::DrawDot(Point p, Rgb colour) {
   QRect box;
-  if (!DotBox(p, rect(), box)) return;
+  if (!DotBox(p, HighContrast(), Percent(), rect(), box)) return;
   m_dots.push_back({p, colour});
   // Shown now, inside the joystick event; only the dot's own box.
   if (isVisible()) repaint(box);
@@ -54,28 +69,37 @@ void CSquareView::paintEvent(QPaintEvent* event) {
   // its icon, so there is no icon to draw here.
   if (!m_controller) return;
   QPainter painter(this);
-  QtCanvas canvas(painter);
+  QtCanvas qt(painter);
+  const std::int32_t percent = Percent();
+  const bool contrast = HighContrast();
+  ScaledCanvas canvas(qt, percent);
+  const Appearance& look = m_controller->GetAppearance();
+  DrawBackground(canvas, {0, 0, kClientSize, ClientHeight(look.transcript)}, contrast);
   DrawMainWindow(canvas, m_controller->SquareArea(), m_controller->DwellZone(),
-                 m_controller->Square());
+                 m_controller->Square(), contrast);
   DrawEntryState(canvas, *m_controller);
+  if (m_transcript) DrawTranscript(canvas, *m_controller, *m_transcript);
   const QRect area = event->rect();
   for (const Dot& d : m_dots) {
     QRect box;
-    if (DotBox(d.p, rect(), box) && box.intersects(area)) tavrel::DrawDot(canvas, d.p, d.colour);
+    if (DotBox(d.p, contrast, percent, rect(), box) && box.intersects(area)) {
+      DrawMark(canvas, d.p, d.colour, contrast);
+    }
   }
   if (m_controller->IsMouseMode()) {
     // Plainly not the square of text mode: a hint over its upper half.
-    const Rect& a = m_controller->SquareArea();
+    const Rect a = Scaled(m_controller->SquareArea(), percent);
     painter.setPen(QColor(0, 0, 128));
     QFont font = painter.font();
-    font.setPointSize(14);
+    font.setPointSize(14 * percent / 100);
     font.setBold(true);
     painter.setFont(font);
     const QRect half(a.left, a.top, a.right - a.left, (a.bottom - a.top) / 2);
     const QRect text = painter.boundingRect(half, Qt::AlignCenter, kMouseHint);
     // On a plate of its own, so that no line of the square crosses it.
     painter.setBrush(Qt::white);
-    painter.drawRect(text.adjusted(-8, -5, 8, 5));
+    painter.drawRect(text.adjusted(-Scaled(8, percent), -Scaled(5, percent), Scaled(8, percent),
+                                   Scaled(5, percent)));
     painter.drawText(half, Qt::AlignCenter, kMouseHint);
   }
   if (onFirstPaint) {
@@ -89,8 +113,9 @@ void CSquareView::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
   if (!m_controller || event->button() != Qt::LeftButton || !onSquareClick) return;
   const Rect& a = m_controller->SquareArea();
-  const QPoint p = event->position().toPoint();
-  if (p.x() >= a.left && p.x() < a.right && p.y() >= a.top && p.y() < a.bottom) onSquareClick();
+  const QPoint at = event->position().toPoint();
+  const Point p = Unscaled({at.x(), at.y()}, Percent());
+  if (p.x >= a.left && p.x < a.right && p.y >= a.top && p.y < a.bottom) onSquareClick();
 }
 
 }  // namespace tavrel

@@ -16,6 +16,7 @@
 namespace tavrel {
 
 class CEntryController;
+class Transcript;
 
 class CSquareView : public QWidget, public View {
  public:
@@ -26,6 +27,9 @@ class CSquareView : public QWidget, public View {
   explicit CSquareView(QWidget* parent);
   // What the picture is drawn from; nothing before it is set.
   void SetController(const CEntryController* controller) { m_controller = controller; }
+  void SetTranscript(const Transcript* transcript) { m_transcript = transcript; }
+  // Takes the size the controller's appearance asks for.
+  void FitToAppearance();
 
   void DrawDot(Point p, Rgb colour) override;
   void Invalidate() override;
@@ -48,7 +52,11 @@ class CSquareView : public QWidget, public View {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  std::int32_t Percent() const;
+  bool HighContrast() const;
+
   const CEntryController* m_controller = nullptr;
+  const Transcript* m_transcript = nullptr;
   std::vector<Dot> m_dots;
 };
 

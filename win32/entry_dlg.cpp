@@ -5,7 +5,9 @@
 #include "control/candidates.h"
 #include "control/commands.h"
 #include "control/entry_controller.h"
+#include "control/transcript.h"
 #include "joystick/joystick.h"
+#include "recognition/scaled_canvas.h"
 #include "recognition/square.h"
 #include "win32/boxes.h"
 #include "win32/chart_window.h"
@@ -113,8 +115,9 @@ INT_PTR CEntryDlg::Handle(UINT message, WPARAM w, LPARAM l) {
       if (m_square && m_square->IsMouseMode()) {
         const Rect& a = m_square->SquareArea();
         // Signed: a captured pointer may be left of or above the window.
-        const int x = static_cast<short>(LOWORD(l)), y = static_cast<short>(HIWORD(l));
-        if (x >= a.left && x < a.right && y >= a.top && y < a.bottom) OnCommand(cmd::kModeText);
+        const Point p = Unscaled({static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))},
+                                 m_square->GetAppearance().sizePercent);
+        if (p.x >= a.left && p.x < a.right && p.y >= a.top && p.y < a.bottom) OnCommand(cmd::kModeText);
       }
       return TRUE;
     case WM_COMMAND:
@@ -152,23 +155,7 @@ bool CEntryDlg::OnInitDialog() {
   SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
   m_menu = LoadMenuA(Instance(), MAKEINTRESOURCEA(IDR_MENU));
   SetMenu(m_hWnd, m_menu);
-  // The client area is 330 by 330 below the menu bar, whatever the
-  // dialog font makes of the template's size.
-  RECT frame{0, 0, kClientSize, kClientSize};
-  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(m_hWnd, GWL_STYLE)), TRUE,
-                     static_cast<DWORD>(GetWindowLongPtrA(m_hWnd, GWL_EXSTYLE)));
-  SetWindowPos(m_hWnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  RECT client;
-  GetClientRect(m_hWnd, &client);
-  if (client.bottom != kClientSize) {
-    // The menu bar took two lines: grow by what is missing.
-    RECT r;
-    GetWindowRect(m_hWnd, &r);
-    SetWindowPos(m_hWnd, nullptr, 0, 0, r.right - r.left,
-                 r.bottom - r.top + kClientSize - client.bottom,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  FitClientArea(m_parts.appearance);
   CentreOnScreen(m_hWnd);
   m_prompts.SetOwner(m_hWnd);
 
@@ -187,6 +174,27 @@ bool CEntryDlg::OnInitDialog() {
   if (m_parts.practiceAtStart) PostMessageA(m_hWnd, WM_COMMAND, cmd::kPractice, 0);
   // The keyboard focus is nobody's to set here.
   return false;
+}
+
+void CEntryDlg::FitClientArea(const Appearance& look) {
+  // The client area is 330 by 330 below the menu bar at 100 %, whatever the
+  // dialog font makes of the template's size.
+  const int width = Scaled(kClientSize, look.sizePercent);
+  const int height = Scaled(ClientHeight(look.transcript), look.sizePercent);
+  RECT frame{0, 0, width, height};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(m_hWnd, GWL_STYLE)), TRUE,
+                     static_cast<DWORD>(GetWindowLongPtrA(m_hWnd, GWL_EXSTYLE)));
+  SetWindowPos(m_hWnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT client;
+  GetClientRect(m_hWnd, &client);
+  if (client.bottom != height) {
+    // The menu bar took two lines: grow by what is missing.
+    RECT r;
+    GetWindowRect(m_hWnd, &r);
+    SetWindowPos(m_hWnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top + height - client.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 void CEntryDlg::OnJoystickAcquired() {
@@ -293,6 +301,13 @@ bool CEntryDlg::OnCommand(int command) {
       OnPractice();
       break;
     default:
+      if (IsViewCommand(command)) {
+        Appearance look = m_square->GetAppearance();
+        ApplyViewCommand(command, look);
+        m_square->SetAppearance(look);
+        FitClientArea(look);
+        break;
+      }
       if (!IsDwellCommand(command)) return false;
       OnDwell(command);
       break;
@@ -362,8 +377,10 @@ void CEntryDlg::DrawDot(Point p, Rgb colour) {
   HDC dc = GetDC(m_hWnd);
   if (!dc) return;
   {
-    GdiCanvas canvas(dc);
-    tavrel::DrawDot(canvas, p, colour);
+    GdiCanvas gdi(dc);
+    const Appearance& look = m_square->GetAppearance();
+    ScaledCanvas canvas(gdi, look.sizePercent);
+    DrawMark(canvas, p, colour, look.highContrast);
   }
   ReleaseDC(m_hWnd, dc);
 }
@@ -386,9 +403,14 @@ void CEntryDlg::OnPaint() {
   }
   if (m_square) {
     {
-      GdiCanvas canvas(dc);
-      DrawMainWindow(canvas, m_square->SquareArea(), m_square->DwellZone(), m_square->Square());
+      GdiCanvas gdi(dc);
+      const Appearance& look = m_square->GetAppearance();
+      ScaledCanvas canvas(gdi, look.sizePercent);
+      DrawBackground(canvas, {0, 0, kClientSize, ClientHeight(look.transcript)}, look.highContrast);
+      DrawMainWindow(canvas, m_square->SquareArea(), m_square->DwellZone(), m_square->Square(),
+                     look.highContrast);
       DrawEntryState(canvas, *m_square);
+      if (m_parts.transcript) DrawTranscript(canvas, *m_square, *m_parts.transcript);
     }
     if (m_square->IsMouseMode()) DrawMouseHint(dc);
   }
@@ -403,9 +425,10 @@ void CEntryDlg::OnPaint() {
 void CEntryDlg::DrawMouseHint(HDC dc) const {
   // Plainly not the square of text mode: a hint over its upper half, on a
   // plate of its own so that no line of the square crosses it.
-  const Rect& a = m_square->SquareArea();
+  const std::int32_t percent = m_square->GetAppearance().sizePercent;
+  const Rect a = Scaled(m_square->SquareArea(), percent);
   RECT half{a.left, a.top, a.right, a.top + (a.bottom - a.top) / 2};
-  HFONT font = PixelFont(MulDiv(14, GetDeviceCaps(dc, LOGPIXELSY), 72), true);
+  HFONT font = PixelFont(Scaled(MulDiv(14, GetDeviceCaps(dc, LOGPIXELSY), 72), percent), true);
   HGDIOBJ oldFont = SelectObject(dc, font);
   RECT text = half;
   DrawTextA(dc, kMouseHintText, -1, &text, DT_CALCRECT | DT_SINGLELINE);
@@ -417,7 +440,8 @@ void CEntryDlg::DrawMouseHint(HDC dc) const {
   HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 128));
   HGDIOBJ oldPen = SelectObject(dc, pen);
   HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
-  ::Rectangle(dc, text.left - 8, text.top - 5, text.right + 8, text.bottom + 5);
+  const int padX = Scaled(8, percent), padY = Scaled(5, percent);
+  ::Rectangle(dc, text.left - padX, text.top - padY, text.right + padX, text.bottom + padY);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 128));
   DrawTextA(dc, kMouseHintText, -1, &text, DT_SINGLELINE);

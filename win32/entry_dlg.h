@@ -91,6 +91,8 @@ class CEntryDlg : public View {
   // The caption and the square show the mode.
   void ShowMode();
   void DrawMouseHint(HDC dc) const;
+  // The window's size for the client area `look` asks for.
+  void FitClientArea(const Appearance& look);
   void ShowLost(bool gestureDropped);
   void TryReconnect();
 

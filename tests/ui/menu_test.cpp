@@ -40,7 +40,7 @@ class Menus : public Window {
     return popup;
   }
   void ClosePopups() {
-    for (int i = 0; i < 4; ++i) Popup(i)->hide();
+    for (int i = 0; i < 5; ++i) Popup(i)->hide();
     Settle(30);
   }
   // The items marked in a popup, as it shows them once open.

@@ -39,6 +39,15 @@ void TextSink::Send(const InputRecord& r) {
   Echo(added);
 }
 
+void TextSink::KeepLast(std::size_t characters) {
+  std::size_t kept = 0, at = m_text.size();
+  while (at > 0 && kept < characters) {
+    at -= LastCharacterLength(std::string_view(m_text).substr(0, at));
+    ++kept;
+  }
+  m_text.erase(0, at);
+}
+
 void TextSink::Echo(const char* s) {
   if (m_echo) *m_echo << s << std::flush;
 }

@@ -15,6 +15,8 @@ class TextSink : public InputSink {
  public:
   void Send(const InputRecord& record) override;
   const std::string& Text() const { return m_text; }
+  // Forgets all but the last `characters` characters.
+  void KeepLast(std::size_t characters);
   // Also writes every change to `echo` as it happens, a backspace as
   // "\b \b", so a terminal shows the text as it grows.
   void EchoTo(std::ostream* echo) { m_echo = echo; }

@@ -1,0 +1,40 @@
+// What was typed, for the window to show under the square: the last
+// characters that the records left in the application, as a plain-text
+// field would hold them, a backspace taking one away. It passes every
+// record on unchanged; it is shown, never saved.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "output/input_record.h"
+#include "output/sinks/text/text_sink.h"
+
+namespace tavrel {
+
+class Transcript : public InputSink {
+ public:
+  static constexpr std::size_t kCharacters = 40;
+  explicit Transcript(InputSink& next) : m_next(next) {}
+  void Send(const InputRecord& record) override;
+  // The last kCharacters characters in UTF-8, a tab as an arrow and a new
+  // line as a return sign, so that one line shows them.
+  std::string Shown() const;
+
+ private:
+  InputSink& m_next;
+  TextSink m_text;
+};
+
+class Canvas;
+class CEntryController;
+
+// The strip under the square that shows the transcript, in the picture's
+// own coordinates, and the client height with it or without it.
+inline constexpr std::int32_t kTranscriptTop = 330, kTranscriptHeight = 70;
+std::int32_t ClientHeight(bool transcript);
+// Two lines of the last characters, or that mouse mode is on; nothing when
+// View > Transcript is off.
+void DrawTranscript(Canvas& canvas, const CEntryController& controller, const Transcript& transcript);
+
+}  // namespace tavrel
