@@ -138,6 +138,14 @@ class Window : public ::testing::Test {
                      CSquareView::kClientSize)
         .toImage();
   }
+  // The whole client area below the menu bar, at whatever size it is.
+  QImage GrabView() {
+    Settle();
+    const QPoint at = dlg->View()->mapTo(dlg.get(), QPoint(0, 0));
+    return dlg->screen()
+        ->grabWindow(dlg->winId(), at.x(), at.y(), dlg->View()->width(), dlg->View()->height())
+        .toImage();
+  }
   static QColor At(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
   // Pixels of the 4 by 4 inside of the dot at p.
   static int CountAround(const QImage& image, Point p, const std::function<bool(QColor)>& which) {

@@ -139,7 +139,7 @@ class Desktop {
 };
 
 class WindowProgram : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under Xvfb (the test command does)";
     ASSERT_TRUE(desktop.Open());
@@ -179,13 +179,18 @@ class WindowProgram : public ::testing::Test {
   testing::TestDir temp{"tavrel-window"};
 };
 
-TEST_F(WindowProgram, TypesIntoTheFocusedApplicationAndClicksOnOurWindowLeaveTheKeyboardThere) {
+// Types a replayed text into the focused application while the window,
+// with `look` on its command line, is clicked everywhere a person would.
+void TypesIntoTheFocusedApplication(WindowProgram& t, const std::vector<std::string>& look) {
+  Desktop& desktop = t.desktop;
   Receiver receiver(true);
   ASSERT_EQ(receiver.Line(), "ready");
   const Window focused = desktop.Focus();
   // A line feed too: in our own window its Return would end the program.
   const std::string text = "Hi there.\nOk";
-  Process tavrel(Tavrel({"--source", "replay:" + TraceFor(text, 3000), "--output", "xtest"}));
+  std::vector<std::string> args{"--source", "replay:" + t.TraceFor(text, 3000), "--output", "xtest"};
+  args.insert(args.end(), look.begin(), look.end());
+  Process tavrel(WindowProgram::Tavrel(args));
   const Window w = desktop.Find("Tavrel");
   ASSERT_NE(w, 0u) << tavrel.Err();
   ASSERT_NE(desktop.Find("Please wait..."), 0u);
@@ -210,7 +215,22 @@ TEST_F(WindowProgram, TypesIntoTheFocusedApplicationAndClicksOnOurWindowLeaveThe
 
   desktop.Close(w);
   EXPECT_EQ(tavrel.Wait(10000), 0) << tavrel.Err();
-  ExpectNoSanitizerReport(tavrel);
+  WindowProgram::ExpectNoSanitizerReport(tavrel);
+}
+
+TEST_F(WindowProgram, TypesIntoTheFocusedApplicationAndClicksOnOurWindowLeaveTheKeyboardThere) {
+  TypesIntoTheFocusedApplication(*this, {});
+}
+
+// The same at the other sizes, in high contrast and with the transcript.
+TEST_F(WindowProgram, AtEverySizeAndInHighContrastTheKeyboardStaysWithTheApplication) {
+  for (const std::vector<std::string>& look :
+       std::vector<std::vector<std::string>>{{"--size", "150", "--transcript"},
+                                             {"--size", "200", "--high-contrast"},
+                                             {"--size", "300"}}) {
+    SCOPED_TRACE(look[1]);
+    TypesIntoTheFocusedApplication(*this, look);
+  }
 }
 
 // Practice from the command line, on a replayed session: what is written

@@ -17,11 +17,14 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "control/commands.h"
 #include "control/entry_controller.h"
 #include "control/square_file.h"
 #include "joystick/clock.h"
@@ -154,6 +157,94 @@ TEST_F(Window, StrokeArmsTheCornersDrawsRedDotsAndTheEndWipesThem) {
   EXPECT_EQ(Count(after, IsRed), 0);
   EXPECT_EQ(At(after, 118, 60), Qt::black);
   EXPECT_EQ(At(after, 100, 64), kBackground);
+}
+
+// View > 200 %: the picture of a stroke in progress, pixel for pixel, with
+// each pixel twice as wide and high; and View > High Contrast, whose lines
+// and marks stand out from the ground by at least 7:1 (WCAG's AAA).
+TEST_F(Window, AtTwiceTheSizeEveryFeatureIsWhereTwiceItsCoordinatesSay) {
+  OpenAndAcquire();
+  Stick(kTopLeft);
+  ASSERT_TRUE(WaitFor([&] {
+    return C().Square().Corner(0).IsArmed() && C().Square().StrokePoints().size() >= 3;
+  }));
+  Settle(200);
+  const QImage small = GrabView();
+  ASSERT_EQ(small.size(), QSize(330, 330));
+  ASSERT_TRUE(dlg->OnCommand(cmd::kSize200));
+  ASSERT_TRUE(WaitFor([&] {
+    return dlg->View()->size() == QSize(660, 660) && dlg->height() == dlg->MenuBar()->height() + 660;
+  }));
+  Settle(200);
+  const QImage big = GrabView();
+  ASSERT_EQ(big.size(), QSize(660, 660));
+  int features = 0, moved = 0, blocks = 0, differ = 0;
+  for (int y = 0; y < 330; ++y) {
+    for (int x = 0; x < 330; ++x) {
+      const QColor c = At(small, x, y);
+      int same = 0;
+      for (int k = 0; k < 4; ++k) same += At(big, 2 * x + k % 2, 2 * y + k / 2) == c;
+      ++blocks;
+      differ += same < 4;
+      // A line or a dot's pixel: its block, or the block beside it, shows it.
+      if (c == kBackground) continue;
+      ++features;
+      bool near = same > 0;
+      for (int k = 0; k < 9 && !near; ++k) {
+        const int bx = 2 * x + (k % 3 - 1), by = 2 * y + (k / 3 - 1);
+        near = bx >= 0 && by >= 0 && bx < 660 && by < 660 && At(big, bx, by) == c;
+      }
+      moved += !near;
+    }
+  }
+  EXPECT_GT(features, 2000);
+  EXPECT_EQ(moved, 0);
+  // Only the dots' round edges and the dotted frames' dots differ at all.
+  EXPECT_LT(differ, blocks / 50) << differ << " of " << blocks;
+  std::printf("200 %%: %d of %d pixels' blocks differ at all; every one of %d features in place\n",
+              differ, blocks, features);
+}
+
+TEST_F(Window, HighContrastLinesAndMarksStandOutSevenToOne) {
+  OpenAndAcquire();
+  ASSERT_TRUE(dlg->OnCommand(cmd::kHighContrast));
+  Stick(kTopLeft);
+  ASSERT_TRUE(WaitFor([&] {
+    return C().Square().Corner(0).IsArmed() && C().Square().StrokePoints().size() >= 3;
+  }));
+  Settle(200);
+  const QImage shown = GrabView();
+  // Relative luminance and contrast ratio, as WCAG 2 defines them.
+  const auto luminance = [](QColor c) {
+    const auto channel = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+  };
+  const auto ratio = [&](QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  };
+  const Point dot = C().Square().StrokePoints().back();
+  const QColor ground = At(shown, 5, 5), armed = At(shown, 40, 40), outside = At(shown, 250, 160);
+  const QColor line = At(shown, 16, 160), mark = At(shown, dot.x, dot.y);
+  EXPECT_EQ(ground, QColor(0, 0, 0));
+  EXPECT_EQ(outside, ground);
+  EXPECT_NE(armed, ground);  // the armed corner is filled
+  int frame = 0;
+  for (int x = 148; x <= 181; ++x) frame += At(shown, x, 148) != ground;
+  EXPECT_GT(frame, 10);  // the centre box's dotted frame
+  const QColor dotted = At(shown, 148, 160) != ground ? At(shown, 148, 160) : At(shown, 148, 157);
+  for (const QColor& c : {line, mark, dotted}) {
+    EXPECT_GE(ratio(c, ground), 7.0) << c.name().toStdString();
+    std::printf("high contrast: %s on %s is %.1f:1\n", c.name().toStdString().c_str(),
+                ground.name().toStdString().c_str(), ratio(c, ground));
+  }
+  EXPECT_GE(ratio(line, armed), 7.0);
+  EXPECT_GE(ratio(mark, armed), 7.0);
+  std::printf("high contrast: the lines on the armed corner's fill %.1f:1, the marks %.1f:1\n",
+              ratio(line, armed), ratio(mark, armed));
 }
 
 TEST_F(Window, NewDotRepaintsOnlyItsOwnBox) {
