@@ -108,6 +108,13 @@ INT_PTR CEntryDlg::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_INITMENUPOPUP:
       OnInitMenuPopup(reinterpret_cast<HMENU>(w));
       return TRUE;
+    case WM_DPICHANGED:
+      // Moved to a screen of other dots an inch: the picture follows.
+      if (m_square) {
+        FitClientArea(m_square->GetAppearance());
+        InvalidateRect(m_hWnd, nullptr, TRUE);
+      }
+      return TRUE;
     case WM_MOUSEACTIVATE:
       // Clicked, it still leaves the keyboard where it is.
       return DialogResult(m_hWnd, MA_NOACTIVATE);
@@ -116,7 +123,7 @@ INT_PTR CEntryDlg::Handle(UINT message, WPARAM w, LPARAM l) {
         const Rect& a = m_square->SquareArea();
         // Signed: a captured pointer may be left of or above the window.
         const Point p = Unscaled({static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))},
-                                 m_square->GetAppearance().sizePercent);
+                                 Percent());
         if (p.x >= a.left && p.x < a.right && p.y >= a.top && p.y < a.bottom) OnCommand(cmd::kModeText);
       }
       return TRUE;
@@ -176,11 +183,33 @@ bool CEntryDlg::OnInitDialog() {
   return false;
 }
 
+std::int32_t CEntryDlg::Dpi() const {
+  // Windows 10's call where there is one; the screen's otherwise.
+  using GetDpi = UINT(WINAPI*)(HWND);
+  static const auto getDpi = reinterpret_cast<GetDpi>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+  if (getDpi && m_hWnd) {
+    if (const UINT dpi = getDpi(m_hWnd)) return static_cast<std::int32_t>(dpi);
+  }
+  HDC screen = GetDC(nullptr);
+  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+  if (screen) ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : 96;
+}
+
+std::int32_t CEntryDlg::PercentFor(const Appearance& look) const {
+  return look.sizePercent * Dpi() / 96;
+}
+
+std::int32_t CEntryDlg::Percent() const {
+  return m_square ? PercentFor(m_square->GetAppearance()) : PercentFor(m_parts.appearance);
+}
+
 void CEntryDlg::FitClientArea(const Appearance& look) {
-  // The client area is 330 by 330 below the menu bar at 100 %, whatever the
-  // dialog font makes of the template's size.
-  const int width = Scaled(kClientSize, look.sizePercent);
-  const int height = Scaled(ClientHeight(look.transcript), look.sizePercent);
+  // The client area is 330 by 330 below the menu bar at 100 % and 96 dots
+  // an inch, whatever the dialog font makes of the template's size.
+  const int width = Scaled(kClientSize, PercentFor(look));
+  const int height = Scaled(ClientHeight(look.transcript), PercentFor(look));
   RECT frame{0, 0, width, height};
   AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(m_hWnd, GWL_STYLE)), TRUE,
                      static_cast<DWORD>(GetWindowLongPtrA(m_hWnd, GWL_EXSTYLE)));
@@ -378,9 +407,8 @@ void CEntryDlg::DrawDot(Point p, Rgb colour) {
   if (!dc) return;
   {
     GdiCanvas gdi(dc);
-    const Appearance& look = m_square->GetAppearance();
-    ScaledCanvas canvas(gdi, look.sizePercent);
-    DrawMark(canvas, p, colour, look.highContrast);
+    ScaledCanvas canvas(gdi, Percent());
+    DrawMark(canvas, p, colour, m_square->GetAppearance().highContrast);
   }
   ReleaseDC(m_hWnd, dc);
 }
@@ -405,7 +433,7 @@ void CEntryDlg::OnPaint() {
     {
       GdiCanvas gdi(dc);
       const Appearance& look = m_square->GetAppearance();
-      ScaledCanvas canvas(gdi, look.sizePercent);
+      ScaledCanvas canvas(gdi, Percent());
       DrawBackground(canvas, {0, 0, kClientSize, ClientHeight(look.transcript)}, look.highContrast);
       DrawMainWindow(canvas, m_square->SquareArea(), m_square->DwellZone(), m_square->Square(),
                      look.highContrast);
@@ -425,10 +453,11 @@ void CEntryDlg::OnPaint() {
 void CEntryDlg::DrawMouseHint(HDC dc) const {
   // Plainly not the square of text mode: a hint over its upper half, on a
   // plate of its own so that no line of the square crosses it.
-  const std::int32_t percent = m_square->GetAppearance().sizePercent;
+  const std::int32_t percent = Percent();
   const Rect a = Scaled(m_square->SquareArea(), percent);
   RECT half{a.left, a.top, a.right, a.top + (a.bottom - a.top) / 2};
-  HFONT font = PixelFont(Scaled(MulDiv(14, GetDeviceCaps(dc, LOGPIXELSY), 72), percent), true);
+  // 14 points at the system's 96 dots an inch, grown with the picture.
+  HFONT font = PixelFont(Scaled(MulDiv(14, 96, 72), percent), true);
   HGDIOBJ oldFont = SelectObject(dc, font);
   RECT text = half;
   DrawTextA(dc, kMouseHintText, -1, &text, DT_CALCRECT | DT_SINGLELINE);

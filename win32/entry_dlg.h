@@ -93,6 +93,11 @@ class CEntryDlg : public View {
   void DrawMouseHint(HDC dc) const;
   // The window's size for the client area `look` asks for.
   void FitClientArea(const Appearance& look);
+  // The screen's dots an inch under the window (96 unscaled), and the
+  // picture's size in percent with them.
+  std::int32_t Dpi() const;
+  std::int32_t PercentFor(const Appearance& look) const;
+  std::int32_t Percent() const;
   void ShowLost(bool gestureDropped);
   void TryReconnect();
 

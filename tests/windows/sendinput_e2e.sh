@@ -8,9 +8,14 @@
 # With --complete SHOT (and --window) the trace picks words, and SHOT gets
 # a screenshot that shows them offered in the square. With --extended
 # (headless) the extended table types marks and letters of other languages.
-#   sendinput_e2e.sh [--extended | --window [--complete SHOT]] TAVREL_EXE TRACEGEN_EXE RECEIVER_EXE
+# With --look "OPTIONS" (and --window) the window has those options too
+# (--size, --high-contrast, --transcript); with --dpi N Windows says the
+# screen has N dots an inch, and the window's client area must be as wide
+# as its size at that many dots.
+#   sendinput_e2e.sh [--extended | --window [--complete SHOT] [--look OPTIONS] [--dpi N]]
+#                    TAVREL_EXE TRACEGEN_EXE RECEIVER_EXE
 set -euo pipefail
-window=0 shot= table=()
+window=0 shot= table=() look=() dpi=
 if [ "${1:-}" = "--extended" ]; then
   table=(--table extended)
   shift
@@ -23,12 +28,24 @@ if [ "${1:-}" = "--complete" ]; then
   shot=$2
   shift 2
 fi
+if [ "${1:-}" = "--look" ]; then
+  read -r -a look <<<"$2"
+  shift 2
+fi
+if [ "${1:-}" = "--dpi" ]; then
+  dpi=$2
+  shift 2
+fi
 tavrel=$1 tracegen=$2 receiver=$3
 tmp=$(mktemp -d)
 receiver_pid= tavrel_pid=
 cleanup() {
   [ -n "$tavrel_pid" ] && kill "$tavrel_pid" 2>/dev/null
   [ -n "$receiver_pid" ] && kill "$receiver_pid" 2>/dev/null
+  if [ -n "$dpi" ]; then
+    wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
+    wineserver -w || true
+  fi
   rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -44,6 +61,10 @@ else
   printf 'Hello from Windows.\nThe quick brown fox jumps over the lazy dog 0123456789.\nTab\there.' \
     >"$tmp/text"
 fi
+if [ -n "$dpi" ]; then
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+  wineserver -w
+fi
 wine "$tracegen" ${shot:+--complete} "${table[@]}" --file "$tmp/text" >"$tmp/typing.trace"
 wine "$receiver" "$tmp/typed.txt" &
 receiver_pid=$!
@@ -52,8 +73,22 @@ for _ in $(seq 300); do [ -f "$tmp/typed.txt" ] && break; sleep 0.1; done
 sleep 0.5
 if [ $window -eq 1 ]; then
   wine "$tavrel" --source "replay:$tmp/typing.trace" --output sendinput --stats \
-    ${shot:+--complete} 2>"$tmp/err" &
+    ${shot:+--complete} "${look[@]}" 2>"$tmp/err" &
   tavrel_pid=$!
+  if [ -n "$dpi" ]; then
+    size=100
+    for ((i = 0; i < ${#look[@]}; i++)); do [ "${look[$i]}" = "--size" ] && size=${look[$((i + 1))]}; done
+    want=$((330 * size / 100 * dpi / 96))
+    w=
+    for _ in $(seq 300); do
+      w=$(xdotool search --onlyvisible --name '^Tavrel$' 2>/dev/null | head -n 1) && [ -n "$w" ] && break
+      sleep 0.1
+    done
+    width=$(xwininfo -id "$w" | awk '/Width:/ {print $2}')
+    [ "$width" = "$want" ] ||
+      { echo "sendinput_e2e: at $dpi dpi and $size % the window is $width wide, not $want" >&2; exit 1; }
+    echo "sendinput_e2e: at $dpi dpi and $size % the client area is $width pixels wide"
+  fi
   wait_s=1200  # tenths: the trace plays in real time
   if [ -n "$shot" ]; then
     # The first letter is typed at about 3.8 s: then its words are offered.
