@@ -40,23 +40,21 @@ Pen ScaledCanvas::SelectPen(const Pen& pen) {
 
 void ScaledCanvas::Rectangle(const Rect& r) {
   if (m_percent == 100) return m_inner.Rectangle(r);
-  const Rect s = Scaled(r, m_percent);
-  // The outermost ring is the only one filled: the inner ones are lines.
-  m_inner.Rectangle(s);
-  const Brush brush = m_inner.SelectBrush(Brush::Null());
-  for (std::int32_t i = 1; i < m_thickness && s.right - s.left > 2 * i && s.bottom - s.top > 2 * i; ++i) {
-    m_inner.Rectangle({s.left + i, s.top + i, s.right - i, s.bottom - i});
-  }
-  m_inner.SelectBrush(brush);
+  Rings(Scaled(r, m_percent), [this](const Rect& ring) { m_inner.Rectangle(ring); });
 }
 
 void ScaledCanvas::Ellipse(const Rect& bounds) {
   if (m_percent == 100) return m_inner.Ellipse(bounds);
-  const Rect s = Scaled(bounds, m_percent);
-  m_inner.Ellipse(s);
+  Rings(Scaled(bounds, m_percent), [this](const Rect& ring) { m_inner.Ellipse(ring); });
+}
+
+template <class Draw>
+void ScaledCanvas::Rings(const Rect& s, Draw draw) {
+  // The outermost ring is the only one filled: the inner ones are lines.
+  draw(s);
   const Brush brush = m_inner.SelectBrush(Brush::Null());
   for (std::int32_t i = 1; i < m_thickness && s.right - s.left > 2 * i && s.bottom - s.top > 2 * i; ++i) {
-    m_inner.Ellipse({s.left + i, s.top + i, s.right - i, s.bottom - i});
+    draw(Rect{s.left + i, s.top + i, s.right - i, s.bottom - i});
   }
   m_inner.SelectBrush(brush);
 }

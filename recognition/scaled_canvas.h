@@ -41,6 +41,10 @@ class ScaledCanvas : public Canvas {
   void Text(const Rect& box, std::string_view text, std::int32_t pixelHeight) override;
 
  private:
+  // A shape `m_thickness` lines wide: the shape, then rings inside it.
+  template <class Draw>
+  void Rings(const Rect& scaled, Draw draw);
+
   Canvas& m_inner;
   std::int32_t m_percent;
   Pen m_pen = Pen::Black();

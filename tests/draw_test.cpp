@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "recognition/scaled_canvas.h"
 #include "recognition/square.h"
 #include "tests/fakes/recording_canvas.h"
 #include "tests/fakes/recording_view.h"
@@ -128,6 +129,36 @@ TEST(Draw, DotUsesTheCurrentPenAndItsOwnBrush) {
   DrawDot(canvas, {40, 50}, kMagenta);
   EXPECT_EQ(canvas.log, (Log{"brush solid 255,0,255", "ellipse 37 47 43 53", "brush solid 0,128,0"}));
   EXPECT_EQ(canvas.pen, RecordingCanvas::kStartPen);
+}
+
+// A larger size: coordinates scaled and rounded down, and a line n pixels
+// wide as n one-pixel lines inside the shape's edges; 100 % passes through.
+TEST(Draw, AScaledCanvasGrowsEveryCoordinateAndLine) {
+  RecordingCanvas plain, same;
+  ScaledCanvas identity(same, 100);
+  for (Canvas* c : {static_cast<Canvas*>(&plain), static_cast<Canvas*>(&identity)}) {
+    c->SelectPen(Pen{Pen::Style::Solid, 3, kBlack});
+    c->Rectangle({15, 15, 315, 315});
+    c->MoveTo({1, 2});
+    c->LineTo({5, 2});
+    c->Text({0, 0, 10, 10}, "a", 9);
+  }
+  EXPECT_EQ(same.log, plain.log);
+
+  RecordingCanvas big;
+  ScaledCanvas twice(big, 200);
+  EXPECT_EQ(twice.SelectPen(Pen{Pen::Style::Solid, 1, kRed}), RecordingCanvas::kStartPen);
+  twice.Rectangle({15, 15, 315, 315});
+  twice.MoveTo({1, 2});
+  twice.LineTo({5, 2});
+  twice.Text({0, 0, 10, 10}, "a", 9);
+  EXPECT_EQ(big.log, (Log{"pen solid 1 255,0,0", "rectangle 30 30 630 630", "brush null",
+                          "rectangle 31 31 629 629", "brush solid 0,128,0", "move 2 4",
+                          "move 2 4", "line 10 4", "move 3 4", "line 11 4", "move 2 5", "line 10 5",
+                          "move 3 5", "line 11 5", "move 10 4", "text 0 0 20 20 18 a"}));
+  EXPECT_EQ(Scaled(Rect{15, 15, 315, 315}, 150), (Rect{22, 22, 472, 472}));
+  EXPECT_EQ(Unscaled({473, 31}, 150), (Point{315, 20}));
+  EXPECT_EQ(Scaled(-3, 150), -5);  // rounded down below zero too
 }
 
 }  // namespace

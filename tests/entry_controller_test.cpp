@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "output/event_output.h"
 #include "output/sinks/print/print_sink.h"
 #include "control/candidates.h"
+#include "control/transcript.h"
 #include "tests/fakes/fake_prompts.h"
 #include "tests/fakes/recording_canvas.h"
 #include "tests/fakes/recording_view.h"
@@ -679,6 +681,29 @@ TEST_F(ExtendedController, MarksAreCharacterRecordsAndAnAccentWaitsForItsLetter)
   EXPECT_FALSE(c.MenuSettings().extended);
   c.SetExtendedOn(true);
   EXPECT_TRUE(c.MenuSettings().extended);
+}
+
+// What reached the application, for the window: every record passes on
+// unchanged, and the last forty characters are kept, a backspace taking
+// one away.
+TEST(Transcript, KeepsTheLastFortyCharactersAndPassesEveryRecordOn) {
+  std::ostringstream printed;
+  std::uint32_t now = 0;
+  PrintSink application(printed, [&] { return now; });
+  Transcript transcript(application);
+  CEventOutput out(transcript);
+  for (const char c : std::string("Hello\tworld\n")) out.SendCharacter(c);
+  out.SendAnyCharacter(0xE9);
+  out.SendCharacter('\b');
+  out.SendAnyCharacter(0xFC);
+  EXPECT_EQ(transcript.Shown(), "Hello\u2192world\u21B5\u00FC");
+  const std::string lines = printed.str();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 32);  // 15 keys down and up, Shift around H
+  for (int i = 0; i < 60; ++i) out.SendCharacter(static_cast<signed char>('a' + i % 26));
+  out.SendAnyCharacter(0x20AC);
+  const std::u32string shown = Utf32(transcript.Shown()).value_or(U"");
+  EXPECT_EQ(shown.size(), Transcript::kCharacters);
+  EXPECT_EQ(shown.back(), 0x20ACu);
 }
 
 }  // namespace
