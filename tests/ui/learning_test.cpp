@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "control/commands.h"
+#include "learning/chart.h"
 #include "tests/fakes/test_dir.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/chart_window.h"
@@ -61,6 +62,16 @@ TEST_F(Learning, TheGestureChartOpensBesideTheSquareAndTypingGoesOnMeanwhile) {
   EXPECT_EQ(sink.Text(), "i");
   ASSERT_TRUE(dlg->OnCommand(cmd::kGestureChart));
   EXPECT_EQ(dlg->ChartWindow(), chart);  // the same window, raised
+
+  // Mode > Extended Characters: the chart open is of the table in use.
+  const int before = chart->ScrollArea()->widget()->height();
+  ASSERT_TRUE(dlg->OnCommand(cmd::kExtendedTable));
+  EXPECT_EQ(&chart->Table(), &Alphabet::Extended());
+  EXPECT_EQ(chart->ScrollArea()->widget()->height(), ChartSizeFor(2, Alphabet::Extended()).height);
+  EXPECT_GT(chart->ScrollArea()->widget()->height(), before);
+  ASSERT_TRUE(dlg->OnCommand(cmd::kExtendedTable));
+  EXPECT_EQ(&chart->Table(), &Alphabet::Default());
+  EXPECT_EQ(chart->ScrollArea()->widget()->height(), before);
 }
 
 TEST_F(Learning, PracticeTakesWhatIsWrittenWhileOpenAndGivesItBackWhenClosed) {
