@@ -12,7 +12,6 @@
 //   typing_speed [--phrases FILE]   (default: the standard set, built in)
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "joystick/loop_timer_host.h"
 #include "learning/practice.h"
 #include "output/event_output.h"
+#include "recognition/text_file.h"
 #include "recognition/view.h"
 #include "tools/trace_generator.h"
 #include "words/completion.h"
@@ -135,14 +135,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
+    std::string text;
+    if (!ReadTextFile(file, text)) {
       std::fprintf(stderr, "typing_speed: cannot read the phrase set %s\n", file);
       return 1;
     }
-    phrases = ParsePhrases(text.str());
+    phrases = ParsePhrases(text);
   }
   std::printf("typing_speed: %zu phrases, a simulated expert (150 ms a corner)\n", phrases.size());
   const struct {

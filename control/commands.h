@@ -84,14 +84,6 @@ bool UpdateItem(int command, const Settings& settings, ItemState& state);
 // The size a View item sets, in percent; 0 for any other command.
 std::int32_t SizeOf(int command);
 bool IsViewCommand(int command);
-// What a View item changes the appearance's values to: a size, or High
-// Contrast or Transcript turned over. The appearance holds them.
-template <class Look>
-void ApplyViewCommand(int command, Look& look) {
-  if (const std::int32_t size = SizeOf(command)) look.sizePercent = size;
-  if (command == cmd::kHighContrast) look.highContrast = !look.highContrast;
-  if (command == cmd::kTranscript) look.transcript = !look.transcript;
-}
 
 // The dwell time a preset or Switch sets; -1 for Custom and any other
 // command.

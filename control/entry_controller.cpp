@@ -256,6 +256,14 @@ void CEntryController::SetAppearance(const Appearance& look) {
   m_view.Invalidate();
 }
 
+void CEntryController::OnView(int command) {
+  Appearance look = m_look;
+  if (const std::int32_t size = SizeOf(command)) look.sizePercent = size;
+  if (command == cmd::kHighContrast) look.highContrast = !look.highContrast;
+  if (command == cmd::kTranscript) look.transcript = !look.transcript;
+  SetAppearance(look);
+}
+
 void CEntryController::SetExtendedOn(bool on) {
   const Alphabet& first = m_firstAlphabet ? *m_firstAlphabet : Alphabet::Default();
   const Alphabet& next = on ? Alphabet::Extended() : (first.Name() == "extended" ? Alphabet::Default() : first);

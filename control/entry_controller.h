@@ -124,6 +124,8 @@ class CEntryController {
   void SetExtendedOn(bool on);
   // What the window shows; a change repaints it (the front end resizes).
   void SetAppearance(const Appearance& look);
+  // A View item: a size, or High Contrast or Transcript turned over.
+  void OnView(int command);
   const Appearance& GetAppearance() const { return m_look; }
   // An accent stroke waiting for its letter; 0 when none.
   Character PendingAccent() const { return m_accent; }

@@ -26,18 +26,13 @@ std::string Transcript::Shown() const {
   return shown;
 }
 
-std::int32_t ClientHeight(bool transcript) {
-  return kTranscriptTop + (transcript ? kTranscriptHeight : 0);
-}
-
 void DrawTranscript(Canvas& canvas, const CEntryController& controller, const Transcript& transcript) {
   const Appearance& look = controller.GetAppearance();
   if (!look.transcript) return;
   const Rgb ink = look.highContrast ? kHighContrastLine : kBlack;
   const Pen old = canvas.SelectPen(Pen{Pen::Style::Solid, 1, ink});
   constexpr std::int32_t kLine = 30, kHalf = static_cast<std::int32_t>(Transcript::kCharacters / 2);
-  constexpr std::int32_t kWidth = 330;
-  const Rect first{4, kTranscriptTop + 2, kWidth - 4, kTranscriptTop + 2 + kLine};
+  const Rect first{4, kClientSize + 2, kClientSize - 4, kClientSize + 2 + kLine};
   const Rect second{first.left, first.bottom, first.right, first.bottom + kLine};
   if (controller.IsMouseMode()) {
     canvas.Text(first, "Mouse mode", 22);

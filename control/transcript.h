@@ -29,12 +29,8 @@ class Transcript : public InputSink {
 class Canvas;
 class CEntryController;
 
-// The strip under the square that shows the transcript, in the picture's
-// own coordinates, and the client height with it or without it.
-inline constexpr std::int32_t kTranscriptTop = 330, kTranscriptHeight = 70;
-std::int32_t ClientHeight(bool transcript);
-// Two lines of the last characters, or that mouse mode is on; nothing when
-// View > Transcript is off.
+// Two lines of the last characters in the strip under the square, or that
+// mouse mode is on; nothing when View > Transcript is off.
 void DrawTranscript(Canvas& canvas, const CEntryController& controller, const Transcript& transcript);
 
 }  // namespace tavrel

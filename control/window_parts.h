@@ -42,6 +42,13 @@ struct Appearance {
   friend bool operator==(const Appearance&, const Appearance&) = default;
 };
 
+// The client area below the menu bar at 100 %: the square's 330 by 330,
+// and the transcript's strip under it when it is shown.
+inline constexpr std::int32_t kClientSize = 330, kTranscriptHeight = 70;
+constexpr std::int32_t ClientHeight(bool transcript) {
+  return kClientSize + (transcript ? kTranscriptHeight : 0);
+}
+
 class Transcript;
 
 struct WindowParts {

@@ -1,5 +1,7 @@
 #include "output/event_output.h"
 
+#include "recognition/letters.h"
+
 namespace tavrel {
 
 std::uint16_t CEventOutput::KeyCodeFor(signed char code, bool& shift) {
@@ -31,7 +33,7 @@ bool CEventOutput::HasKey(char32_t c) {
 }
 
 void CEventOutput::SendAnyCharacter(char32_t c) {
-  if (c >= 0x110000) {
+  if (c >= kBareByte) {
     SendCharacter(static_cast<signed char>(static_cast<std::uint8_t>(c & 0xFF)));
   } else if (c == 0 || HasKey(c)) {
     SendCharacter(static_cast<signed char>(c));

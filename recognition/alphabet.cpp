@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <sstream>
 
 #include "recognition/corner.h"
+#include "recognition/text_file.h"
 
 namespace tavrel {
 
@@ -103,15 +102,13 @@ const Alphabet& Alphabet::Extended() {
 std::optional<Alphabet> Alphabet::Load(const std::string& nameOrPath, std::string& error) {
   if (nameOrPath == "default") return Default();
   if (nameOrPath == "extended") return Extended();
-  std::ifstream in(nameOrPath, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
+  std::string text;
+  if (!ReadTextFile(nameOrPath, text)) {
     error = "cannot read the table file " + nameOrPath +
             ": check its name and that it may be read, or give --table default or extended";
     return std::nullopt;
   }
-  return Parse(text.str(), nameOrPath, error);
+  return Parse(text, nameOrPath, error);
 }
 
 std::optional<Alphabet> Alphabet::Parse(std::string_view text, const std::string& name,
@@ -124,10 +121,7 @@ std::optional<Alphabet> Alphabet::Parse(std::string_view text, const std::string
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte order mark
   while (!text.empty()) {
     ++lineNumber;
-    const std::size_t end = std::min(text.find('\n'), text.size());
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string_view line = NextLine(text);
 
     std::vector<std::string_view> words;
     for (std::size_t at = 0; at < line.size();) {

@@ -62,7 +62,7 @@ void DrawMark(Canvas& canvas, Point p, Rgb colour, bool highContrast) {
   if (!highContrast) return DrawDot(canvas, p, colour);
   const Rect r = MarkRect(p, true);
   if (colour == kYellow) {
-    const Pen old = canvas.SelectPen(Pen{Pen::Style::Solid, kHighContrastWidth, kHighContrastLine});
+    const Pen old = canvas.SelectPen(kHighContrastPen);
     canvas.MoveTo({r.left, p.y});
     canvas.LineTo({r.right, p.y});
     canvas.MoveTo({p.x, r.top});
@@ -71,7 +71,7 @@ void DrawMark(Canvas& canvas, Point p, Rgb colour, bool highContrast) {
     return;
   }
   const bool flick = colour == kMagenta;
-  const Rgb fill = colour == kRed ? Rgb{255, 255, 0} : flick ? Rgb{0, 255, 255} : colour;
+  const Rgb fill = colour == kRed ? kYellow : flick ? Rgb{0, 255, 255} : colour;
   const Pen oldPen = canvas.SelectPen(Pen{Pen::Style::Solid, 1, fill});
   const Brush oldBrush = canvas.SelectBrush(Brush::Solid(fill));
   if (flick) {

@@ -87,7 +87,7 @@ Character CSquare::EndStroke() {
     // A trailing TL asks for a capital, except on TR TL, which is backspace.
     const bool capital = (code & TL) != 0 && code != 0x21;
     if (capital) code >>= 4;
-    result = m_alphabet ? m_alphabet->Lookup(code) : CharacterOfByte(LookupCharacter(code));
+    result = GetAlphabet().Lookup(code);
     if (capital) result = CapitalOf(result);
   }
   m_code = 0;

@@ -40,11 +40,10 @@ TraceWriter::TraceWriter(const TraceStyle& style)
 
 std::size_t TraceWriter::CornersFor(Character c) const {
   std::vector<std::vector<std::int32_t>> strokes;
-  return Strokes(c, strokes) ? [&] {
-    std::size_t n = 0;
-    for (const auto& s : strokes) n += s.size();
-    return n;
-  }() : 0;
+  Strokes(c, strokes);
+  std::size_t n = 0;
+  for (const auto& s : strokes) n += s.size();
+  return n;
 }
 
 bool TraceWriter::Strokes(Character c, std::vector<std::vector<std::int32_t>>& out) const {
@@ -65,15 +64,15 @@ bool TraceWriter::Strokes(Character c, std::vector<std::vector<std::int32_t>>& o
   for (const auto& [accent, corners] : m_sequences) {
     if (!IsAccent(accent)) continue;
     const std::u32string alone = SpacingForm(accent);
-    for (Character base = 'A'; base <= 'z'; ++base) {
-      const bool space = alone.size() == 1 && alone[0] == c;
-      if (!space && Compose(accent, base) != c) continue;
-      std::vector<std::vector<std::int32_t>> letter;
-      if (!Strokes(space ? ' ' : base, letter)) continue;
-      out.push_back(corners);
-      out.insert(out.end(), letter.begin(), letter.end());
-      return true;
+    Character after = alone.size() == 1 && alone[0] == c ? ' ' : 0;
+    for (Character base = 'A'; base <= 'z' && after == 0; ++base) {
+      if (Compose(accent, base) == c) after = base;
     }
+    std::vector<std::vector<std::int32_t>> letter;
+    if (after == 0 || !Strokes(after, letter)) continue;
+    out.push_back(corners);
+    out.insert(out.end(), letter.begin(), letter.end());
+    return true;
   }
   return false;
 }

@@ -2,16 +2,15 @@
 // program's --source replay:FILE.
 #include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "learning/practice.h"
 #include "recognition/alphabet.h"
+#include "recognition/text_file.h"
 #include "tools/trace_generator.h"
 #include "words/completion.h"
 #include "words/word_list.h"
@@ -101,14 +100,10 @@ int main(int argc, char** argv) {
     } else if (a == "--corner-space") {
       style.quickSpace = false;
     } else if (a == "--file" && i + 1 < argc) {
-      std::ifstream in(argv[++i], std::ios::binary);
-      if (!in) {
+      if (!tavrel::ReadTextFile(argv[++i], text)) {
         std::cerr << "tavrel-tracegen: cannot read " << argv[i] << "\n";
         return 1;
       }
-      std::ostringstream all;
-      all << in.rdbuf();
-      text = all.str();
       haveText = true;
     } else if (a == "--help") {
       std::cout << "Usage: tavrel-tracegen [OPTION]... (TEXT | --file FILE | --practice SEED COUNT)\n"

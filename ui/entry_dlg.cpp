@@ -275,9 +275,7 @@ void CEntryDlg::OnModeText() { m_square->SetMouseMode(false); }
 void CEntryDlg::OnWordCompletion() { m_square->SetCompletionOn(!m_square->ActiveCompletion()); }
 
 void CEntryDlg::OnView(int command) {
-  Appearance look = m_square->GetAppearance();
-  ApplyViewCommand(command, look);
-  m_square->SetAppearance(look);
+  m_square->OnView(command);
   m_view->FitToAppearance();
 }
 

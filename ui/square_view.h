@@ -20,7 +20,7 @@ class Transcript;
 
 class CSquareView : public QWidget, public View {
  public:
-  static constexpr int kClientSize = 330;
+  static constexpr int kClientSize = tavrel::kClientSize;
   // The dialog face colour: the picture's background.
   static constexpr QRgb kBackground = 0xfff0f0f0;
 

@@ -331,10 +331,8 @@ bool CEntryDlg::OnCommand(int command) {
       break;
     default:
       if (IsViewCommand(command)) {
-        Appearance look = m_square->GetAppearance();
-        ApplyViewCommand(command, look);
-        m_square->SetAppearance(look);
-        FitClientArea(look);
+        m_square->OnView(command);
+        FitClientArea(m_square->GetAppearance());
         break;
       }
       if (!IsDwellCommand(command)) return false;

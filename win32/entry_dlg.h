@@ -27,7 +27,7 @@ class CWaitDlg;
 
 class CEntryDlg : public View {
  public:
-  static constexpr int kClientSize = 330;
+  static constexpr int kClientSize = tavrel::kClientSize;
 
   using Parts = WindowParts;
 

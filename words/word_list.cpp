@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+
+#include "recognition/text_file.h"
 
 namespace tavrel {
 
@@ -27,11 +27,8 @@ bool WordList::Parse(std::string_view text, const std::string& name, WordList& o
   std::map<std::string, std::uint64_t> counts;
   std::size_t lineNo = 0;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    const std::string_view line = NextLine(text);
     ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) continue;
     const auto fail = [&](const std::string& what) {
       error = name + ":" + std::to_string(lineNo) + ": " + what;
@@ -77,18 +74,12 @@ bool WordList::Parse(std::string_view text, const std::string& name, WordList& o
 }
 
 bool WordList::Load(const std::string& path, WordList& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!ReadTextFile(path, text)) {
     error = "cannot read the word list " + path;
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    error = "cannot read the word list " + path;
-    return false;
-  }
-  return Parse(text.str(), path, out, error);
+  return Parse(text, path, out, error);
 }
 
 const WordList& WordList::BuiltIn() {

@@ -57,14 +57,13 @@ void KwinSink::Send(const InputRecord& r) {
   m_wayland.Pump();
   if (r.type == InputRecord::Type::Keyboard) {
     const std::uint32_t keysym = m_stream.KeysymOf(r);
-    std::string error;
-    const Keymap* keymap = keysym ? m_wayland.SeatKeymap(error) : nullptr;
-    const auto stroke = keymap ? keymap->Find(keysym) : std::nullopt;
-    if (!stroke) {
+    const bool typed = keysym && m_wayland.PressInSeatKeymap(keysym, !r.keyUp, [this](std::uint32_t key, bool down) {
+      Key(key, down);
+    });
+    if (!typed) {
       if (r.character != 0 && !r.keyUp) m_untyped.Untyped(r.character);
       return;
     }
-    ForEachKeyEvent(*stroke, !r.keyUp, [this](std::uint32_t key, bool down) { Key(key, down); });
   } else if (r.action == MouseAction::Move) {
     if (!r.dx && !r.dy) return;
     org_kde_kwin_fake_input_pointer_motion(m_input, wl_fixed_from_int(r.dx), wl_fixed_from_int(r.dy));

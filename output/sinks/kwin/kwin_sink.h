@@ -9,12 +9,12 @@
 #include "output/input_record.h"
 #include "output/untyped_note.h"
 #include "output/sinks/keymap/keymap.h"
+#include "output/sinks/wayland/wayland_connection.h"
 
 struct org_kde_kwin_fake_input;
 
 namespace tavrel {
 
-class WaylandConnection;
 
 class KwinSink : public InputSink {
  public:
@@ -38,9 +38,7 @@ class KwinSink : public InputSink {
   WaylandConnection& m_wayland;
   org_kde_kwin_fake_input* m_input;
   KeysymStream m_stream;
-  UntypedNote m_untyped{"kwin", "the desktop's keyboard layout has no key for it (add a layout that "
-                                "has it in the system settings, or type it with --output xtest into "
-                                "X11 applications)"};
+  UntypedNote m_untyped{"kwin", WaylandConnection::kLayoutLacksIt};
 };
 
 }  // namespace tavrel

@@ -90,17 +90,13 @@ void MutterSink::Send(const InputRecord& r) {
     if (keysym && r.character != 0 && m_wayland) {
       m_wayland->Pump();
       std::string ignored;
-      if (const Keymap* layout = m_wayland->SeatKeymap(ignored)) {
+      if (m_wayland->SeatKeymap(ignored)) {
         // By its key and modifiers: mutter presses no Shift with AltGr for
         // a keysym, and would type the key's first level instead.
-        const std::optional<KeyStroke> stroke = layout->Find(keysym);
-        if (!stroke) {
-          if (!r.keyUp) m_untyped.Untyped(r.character);
-          return;
-        }
-        ForEachKeyEvent(*stroke, !r.keyUp, [this](std::uint32_t key, bool down) {
+        const bool typed = m_wayland->PressInSeatKeymap(keysym, !r.keyUp, [this](std::uint32_t key, bool down) {
           Notify("NotifyKeyboardKeycode", "ub", key, down ? 1 : 0);
         });
+        if (!typed && !r.keyUp) m_untyped.Untyped(r.character);
         return;
       }
     }

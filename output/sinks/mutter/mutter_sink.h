@@ -43,9 +43,7 @@ class MutterSink : public InputSink {
   std::string m_session;
   KeysymStream m_stream;
   WaylandConnection* m_wayland = nullptr;
-  UntypedNote m_untyped{"mutter", "the desktop's keyboard layout has no key for it (add a layout that "
-                                  "has it in the system settings, or type it with --output xtest into "
-                                  "X11 applications)"};
+  UntypedNote m_untyped{"mutter", WaylandConnection::kLayoutLacksIt};
 };
 
 }  // namespace tavrel

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,21 @@ class WaylandConnection {
   // The keymap the compositor gives its clients, waiting for it; nullptr
   // (and why) when it gives none. Kept up to date by Pump().
   const Keymap* SeatKeymap(std::string& error);
+  // Each key event that types `keysym` in the seat's keymap, through
+  // key(code, down), the modifiers framing the press; false, and none,
+  // when the compositor gives no keymap or it lacks the keysym.
+  template <typename F>
+  bool PressInSeatKeymap(std::uint32_t keysym, bool down, F&& key) {
+    std::string ignored;
+    const Keymap* keymap = SeatKeymap(ignored);
+    const std::optional<KeyStroke> stroke = keymap ? keymap->Find(keysym) : std::nullopt;
+    if (stroke) ForEachKeyEvent(*stroke, down, key);
+    return stroke.has_value();
+  }
+  // What a sink typing through the seat's keymap says of a character it lacks.
+  static constexpr const char* kLayoutLacksIt =
+      "the desktop's keyboard layout has no key for it (add a layout that has it in the system "
+      "settings, or type it with --output xtest into X11 applications)";
 
   // Sends what is queued and handles what arrived, without waiting. False
   // once the compositor has closed the connection.

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iostream>
 #include <thread>
 
 #include "output/key_meaning.h"
@@ -153,7 +152,7 @@ void XTestSink::RefreshKeymap() {
   }
 }
 
-void XTestSink::SendKey(unsigned long keysym, bool up) {
+bool XTestSink::SendKey(unsigned long keysym, bool up) {
   RefreshKeymap();
   KeyCode code = XKeysymToKeycode(m_display, keysym);
   bool needsShift = false;
@@ -168,11 +167,7 @@ void XTestSink::SendKey(unsigned long keysym, bool up) {
   if (code == 0) {
     // Missing from the keymap: typed through a spare keycode bound to it.
     const unsigned spare = SpareKeycodeFor(keysym);
-    if (!spare) {
-      if (!m_saidNoSpare) std::cerr << "tavrel: the X keymap has no free keycode to type a character it lacks; such characters are left out\n";
-      m_saidNoSpare = true;
-      return;
-    }
+    if (!spare) return false;
     code = static_cast<KeyCode>(spare);
   }
   if (!up && needsShift && !m_shiftHeld) {
@@ -184,6 +179,7 @@ void XTestSink::SendKey(unsigned long keysym, bool up) {
     XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, XK_Shift_L), False, CurrentTime);
     m_shiftAdded = false;
   }
+  return true;
 }
 
 void XTestSink::Send(const InputRecord& r) {
@@ -191,7 +187,7 @@ void XTestSink::Send(const InputRecord& r) {
     const KeySym keysym = r.character ? KeysymOfCharacter(r.character) : KeysymFor(r.keyCode);
     if (keysym == NoSymbol) return;
     if (keysym == XK_Shift_L) m_shiftHeld = !r.keyUp;
-    SendKey(keysym, r.keyUp);
+    if (!SendKey(keysym, r.keyUp) && r.character != 0 && !r.keyUp) m_untyped.Untyped(r.character);
   } else if (r.action == MouseAction::Move) {
     // To an absolute position: relative motion would go through pointer
     // acceleration, and the pointer must move by exactly dx, dy.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "output/input_record.h"
+#include "output/untyped_note.h"
 
 struct _XDisplay;
 
@@ -28,7 +29,8 @@ class XTestSink : public InputSink {
 
  private:
   explicit XTestSink(_XDisplay* display) : m_display(display) {}
-  void SendKey(unsigned long keysym, bool up);
+  // False when no key could be found or bound for it.
+  bool SendKey(unsigned long keysym, bool up);
   void RefreshKeymap();
   // Keycodes bound to nothing, for keysyms the keymap lacks.
   void FindSpareKeycodes();
@@ -48,7 +50,7 @@ class XTestSink : public InputSink {
   std::vector<Spare> m_spares;
   std::size_t m_nextSpare = 0;
   bool m_sparesFound = false;
-  bool m_saidNoSpare = false;
+  UntypedNote m_untyped{"xtest", "the X keymap has no free keycode left to bind it to"};
   int m_xkbEvent = -1;  // the keyboard extension's event type; -1 without it
   int m_group = 0;      // the keyboard group in force, as the server last said
 };
