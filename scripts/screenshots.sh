@@ -2,7 +2,9 @@
 # Remakes the README's screenshots of the window from the demo trace, on a
 # private X server with openbox: at start (the wait box), during a stroke,
 # while a square is traced, with the Dwell menu open, in mouse mode, and
-# beside them the gesture chart and practice. Needs a build (make build).
+# beside them the gesture chart and practice; then word completion's
+# candidates, and the extended table's waiting accent and its menu item.
+# Needs a build (make build).
 #   scripts/screenshots.sh [OUTPUT_FOLDER]     (default: docs/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -81,5 +83,36 @@ tavrel=$!
 sleep 47
 import -window root -crop 1280x560+0+230 +repage "$out/practice.png"
 echo "screenshots: $out/practice.png"
+kill $tavrel
+wait $tavrel || true
+
+# Word completion: "th" written, its three words offered.
+./build/tools/tavrel-tracegen "th" >"$tmp/th.trace"
+./build/app/tavrel --source "replay:$tmp/th.trace" --output none --complete &
+tavrel=$!
+sleep 5.4
+shoot completion
+kill $tavrel
+wait $tavrel || true
+
+# An acute accent's stroke, waiting for its letter; then the Mode menu open.
+./build/tools/tavrel-tracegen --table extended "é" | sed -n '1,8p' >"$tmp/accent.trace"
+./build/app/tavrel --source "replay:$tmp/accent.trace" --output none --table extended &
+tavrel=$!
+w=
+for _ in $(seq 100); do
+  w=$(xdotool search --onlyvisible --name '^Tavrel$' 2>/dev/null | head -n 1) && [ -n "$w" ] && break
+  sleep 0.05
+done
+sleep 5.5
+shoot accent
+x=$(xwininfo -id "$w" | awk '/Absolute upper-left X/ {print $4}')
+y=$(xwininfo -id "$w" | awk '/Absolute upper-left Y/ {print $4}')
+xdotool mousemove $((x + 15)) $((y + 8)) click 1
+sleep 0.3
+xdotool key Right
+sleep 0.5
+shoot extended-menu
+xdotool key Escape
 kill $tavrel
 wait $tavrel || true

@@ -35,6 +35,6 @@ sleep 3.3
 shoot windows-stroke
 sleep 1.5
 # The Help popup, opened with a click on its title in the menu bar.
-xdotool mousemove $((x + 140)) $((y + 10)) click 1
+xdotool mousemove $((x + 178)) $((y + 10)) click 1
 sleep 0.8
 shoot windows-help-menu
