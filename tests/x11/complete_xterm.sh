@@ -29,8 +29,10 @@ sleep 0.5
 tavrel_pid=$!
 # The first letter, P, is typed at about 3.8 s: from then on, while a word
 # is begun, its words are shown. A slow start (the sanitizers) shifts that.
+# Look until they are seen or the whole text is typed.
 blue=0
-for _ in $(seq 60); do
+for _ in $(seq 600); do
+  [ "$(cat "$tmp/typed")" = "$text" ] && break
   sleep 0.25
   # The middle of the screen, where the window is centred: quicker to look at.
   import -window root -crop 560x470+360+290 +repage "$shot"
