@@ -72,6 +72,7 @@ bench: deps build
 	./build/bench/headless_bench
 	./scripts/with-xvfb.sh ./build/bench/key_latency 500
 	./bench/window_bench.sh 60
+	./build/bench/wake_latency 20
 	QT_NO_GLIB=1 ./bench/window_bench.sh 60
 	./scripts/with-xvfb.sh ./build/bench/window_memory 60
 	./build/bench/typing_speed

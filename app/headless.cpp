@@ -1,5 +1,7 @@
 #include "app/headless.h"
 
+#include "app/platform.h"
+
 #include <chrono>
 #include <csignal>
 #include <ctime>
@@ -179,11 +181,15 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
                                                   : std::make_unique<LoopTimerHost>();
   TickStats ticks;
   if (o.stats) host->SetStats(&ticks);
+  host->SetWaiter([](int fd, std::chrono::milliseconds timeout) {
+    return WaitReadable(fd, static_cast<int>(timeout.count()));
+  });
   s_lastMovePoint = {0, 0};
   s_dwellStartTick = 0;
   CJoystick joystick(*source.driver, clock);
   controller.RegisterHandlers(joystick);
   controller.RegisterLostHandler(joystick);
+  joystick.SetSleep(!o.noSleep);
   origin = clock.TickCount();
   if (!joystick.Start(*host)) {
     err << "tavrel: the poll timer could not be started\n";
@@ -210,10 +216,15 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     for (;;) {
       host->Run([] { return g_stopRequested == 0; });
       if (!source.reopen || joystick.IsPolling() || g_stopRequested) break;
-      // About once a second, and Ctrl+C is heard within a tenth of one.
+      // About once a second, at once when the system announces a device,
+      // and Ctrl+C is heard within a tenth of one.
       for (int waited = 0; !g_stopRequested; ++waited) {
         if (waited % 10 == 0 && source.reopen()) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (source.hotplugFd < 0) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        } else if (WaitReadable(source.hotplugFd, 100) && source.reopen()) {
+          break;
+        }
       }
       if (g_stopRequested) break;
       err << "tavrel: the joystick is back; leave it at rest for 2.5 seconds...\n" << std::flush;

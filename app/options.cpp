@@ -55,6 +55,15 @@ bool ParseSource(std::string_view v, Options& o, std::string& error) {
     o.joystickIndex = static_cast<int>(n);
     return true;
   }
+  if (v == "evdev" || v.starts_with("evdev:")) {
+    if (v.size() == 6) {
+      error = "--source evdev:PATH needs the joystick's event device, such as /dev/input/event5";
+      return false;
+    }
+    o.source = Options::Source::Evdev;
+    o.evdevPath = v.size() > 6 ? std::string(v.substr(6)) : "";
+    return true;
+  }
   if (v == "comedi" || v.starts_with("comedi:")) {
     if (v.size() == 7) {
       error = "--source comedi:DEVICE needs the board's device file, such as /dev/comedi0";
@@ -82,7 +91,8 @@ bool ParseSource(std::string_view v, Options& o, std::string& error) {
     o.tracePath = std::string(v.substr(7));
     return true;
   }
-  error = "--source takes auto, joystick[:N], comedi[:DEVICE], daq[:DEVICE] or replay:FILE, not " +
+  error = "--source takes auto, joystick[:N], evdev[:PATH], comedi[:DEVICE], daq[:DEVICE] or "
+          "replay:FILE, not " +
           Quoted(v);
   return false;
 }
@@ -139,7 +149,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
     if (arg == "--headless" || arg == "--help" || arg == "-h" || arg == "--version" ||
         arg == "--list-joysticks" || arg == "--list-outputs" || arg == "--stats" ||
         arg == "--reconnect" || arg == "--complete" || arg == "--high-contrast" ||
-        arg == "--transcript") {
+        arg == "--transcript" || arg == "--no-sleep") {
       if (inlineValue) {
         error = std::string(arg) + " takes no value";
         return false;
@@ -154,6 +164,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       if (arg == "--complete") o.complete = true;
       if (arg == "--high-contrast") o.highContrast = true;
       if (arg == "--transcript") o.transcript = true;
+      if (arg == "--no-sleep") o.noSleep = true;
     } else if (takesValue("--source")) {
       if (needsValue() || !ParseSource(value, o, error)) return false;
     } else if (takesValue("--output")) {
@@ -262,9 +273,13 @@ std::string HelpText() {
          "\n"
          "  --source SOURCE   where the joystick comes from (default: auto)\n"
          "                      auto            the first joystick the system sees, else a\n"
-         "                                      measurement board (comedi or daq below)\n"
+         "                                      measurement board (comedi or daq below); on\n"
+         "                                      Linux through evdev when it can open one\n"
          "                      joystick[:N]    joystick number N as the system counts them,\n"
          "                                      from 0 (SDL on Linux, joyGetPosEx on Windows)\n"
+         "                      evdev[:PATH]    Linux: a joystick's event device (default:\n"
+         "                                      the first joystick in /dev/input), read\n"
+         "                                      only when it reports a change\n"
          "                      comedi[:DEVICE] Linux: the analog joystick on a measurement\n"
          "                                      board, through comedilib (default\n"
          "                                      /dev/comedi0): x, y and the switch on\n"
@@ -305,8 +320,12 @@ std::string HelpText() {
          "                    (default: 160)\n"
          "  --square FILE     open this square file at start (default: none)\n"
          "  --reconnect       when the joystick is lost (unplugged, a loose cable), look\n"
-         "                    for it about once a second and go on when it is back;\n"
+         "                    for it and go on when it is back (evdev: as soon as the\n"
+         "                    system announces it; otherwise about once a second);\n"
          "                    without it, the first failed read stops the joystick\n"
+         "  --no-sleep        poll every 5 ms even while the stick rests and nothing can\n"
+         "                    change (default: the poll timer sleeps then, and wakes at\n"
+         "                    the stick's next change)\n"
          "  --stats           at exit, print the poll timer's ticks per second and\n"
          "                    intervals, CPU time and peak memory (and, in the window,\n"
          "                    when its first frame was painted) on standard error\n"

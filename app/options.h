@@ -7,11 +7,12 @@
 namespace tavrel {
 
 struct Options {
-  enum class Source { Auto, Joystick, Replay, Comedi, Daq };
+  enum class Source { Auto, Joystick, Evdev, Replay, Comedi, Daq };
   enum class Output { Auto, XTest, Uinput, Wlroots, Kwin, Mutter, SendInput, Print, Text, None };
 
   Source source = Source::Auto;
   int joystickIndex = 0;
+  std::string evdevPath;  // --source evdev:PATH; empty: the first joystick found
   std::string tracePath;
   std::string comediDevice = "/dev/comedi0";
   std::string daqDevice = "Dev1";
@@ -29,6 +30,7 @@ struct Options {
   std::string keyboardVariant;
   bool stats = false;
   bool reconnect = false;
+  bool noSleep = false;  // tick every 5 ms even while nothing can change
   std::string chartPath;     // write the gesture chart there and exit
   std::string practicePath;  // practise, saving the session there
   bool complete = false;       // word completion on at the start

@@ -17,10 +17,10 @@ int RunWindow(const Options& options, int& argc, char** argv, std::ostream& out,
               std::ostream& err);
 // The joysticks, one a line with its number.
 int ListJoysticks(std::ostream& out, std::ostream& err);
-// False, with the reason in `error`.
 // Whether the desktop asks applications for high contrast: Windows' own
 // setting; on Linux GNOME's accessibility setting, where it can be read.
 bool DesktopWantsHighContrast();
+// False, with the reason in `error`.
 bool WriteChartPngFile(const std::string& path, const Alphabet& table, int& argc, char** argv,
                       std::string& error);
 

@@ -1,4 +1,4 @@
-// Linux: the Qt window (window.cpp), joysticks through SDL, and the chart's
+// Linux: the Qt window (window.cpp), joysticks through evdev and SDL, and the chart's
 // PNG through Qt's offscreen platform.
 #include <gio/gio.h>
 
@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "app/platform.h"
+#include "joystick/drivers/evdev/evdev_driver.h"
 #include "joystick/drivers/sdl/sdl_driver.h"
 #include "ui/qt_chart_painter.h"
 
 namespace tavrel {
 
 int ListJoysticks(std::ostream& out, std::ostream& err) {
+  // By path first, for --source evdev:PATH; then by number, for joystick:N.
+  const std::vector<EvdevJoystick> evdev = EvdevJoysticks();
+  for (const EvdevJoystick& j : evdev) out << j.path << ": " << j.name << "\n";
   std::string sdlError;
   const std::vector<std::string> names = SdlJoystickNames(sdlError);
   if (!sdlError.empty()) {
@@ -20,7 +24,9 @@ int ListJoysticks(std::ostream& out, std::ostream& err) {
     return 1;
   }
   for (std::size_t i = 0; i < names.size(); ++i) out << i << ": " << names[i] << "\n";
-  if (names.empty()) err << "tavrel: SDL sees no joystick; check that it is plugged in\n";
+  if (names.empty() && evdev.empty()) {
+    err << "tavrel: SDL sees no joystick; check that it is plugged in\n";
+  }
   return 0;
 }
 

@@ -62,6 +62,8 @@ void WindowRun::Fill(WindowParts& parts, bool& joystickFailed) {
   parts.practice.savePath = o.practicePath;
   if (o.phraseSeedGiven) parts.practice.seed = o.phraseSeed;
   parts.practiceAtStart = !o.practicePath.empty();
+  parts.sleep = !o.noSleep;
+  parts.hotplugFd = m_source.hotplugFd;
   if (m_source.reopen) {
     parts.reopen = [this, &joystickFailed] {
       if (!m_source.reopen()) return false;

@@ -28,6 +28,11 @@ struct Source {
   std::string joystickName;        // the driver, when it is an open joystick
   // With --reconnect, for a joystick: true when it is back after a failure.
   std::function<bool()> reopen;
+  // With --reconnect, when the system announces devices (udev): readable
+  // when one comes, so that `reopen` is tried at once; -1: try about once
+  // a second.
+  int hotplugFd = -1;
+  std::shared_ptr<void> hotplugOwner;  // what hotplugFd belongs to
 };
 
 // False, with every line of what is wrong written to `err`, when a trace
@@ -45,6 +50,9 @@ struct Sink {
 // joystick, and the sinks that reach other applications.
 bool OpenJoystick(const Options& o, std::ostream& reports, std::ostream& err, Source& out);
 std::unique_ptr<InputSink> OpenPlatformSink(const Options& o, std::string& error);
+// True when `fd` is readable (or hung up) within `timeoutMs`; on Windows,
+// which has no such descriptors, it only waits.
+bool WaitReadable(int fd, int timeoutMs);
 // --list-outputs: each output this session offers, or why not, and the one
 // auto takes. The exit status.
 int ListOutputs(const Options& o, std::ostream& out);

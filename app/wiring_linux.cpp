@@ -1,6 +1,8 @@
-// Linux: joysticks through SDL, measurement boards through comedilib; keys
+// Linux: joysticks through evdev or SDL, measurement boards through comedilib; keys
 // into X11 through XTest, into a Wayland session through the desktop's own
 // route, or into the kernel through uinput.
+#include <poll.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +12,8 @@
 #include "app/session.h"
 #include "app/wiring.h"
 #include "joystick/drivers/comedi/comedi_driver.h"
+#include "joystick/drivers/evdev/evdev_driver.h"
+#include "joystick/drivers/evdev/input_hotplug.h"
 #include "joystick/drivers/sdl/sdl_driver.h"
 #include "output/sinks/keymap/keymap.h"
 #include "output/sinks/kwin/kwin_sink.h"
@@ -32,6 +36,28 @@ bool OpenJoystick(const Options& o, std::ostream& reports, std::ostream& err, So
     if (board->IsOpen()) out.joystickName = "board " + o.comediDevice;
     out.driver = std::move(board);
     return true;
+  }
+  if (o.source == Options::Source::Evdev || o.source == Options::Source::Auto) {
+    // Listening before the device is opened, so that no return is missed.
+    std::shared_ptr<InputHotplug> hotplug;
+    if (o.reconnect) hotplug = std::make_shared<InputHotplug>();
+    auto evdev = std::make_unique<EvdevJoystickDriver>(o.evdevPath, reports);
+    if (evdev->IsOpen() || o.source == Options::Source::Evdev) {
+      if (evdev->IsOpen()) out.joystickName = evdev->Name();
+      if (hotplug) {
+        evdev->SetReconnecting(true);
+        out.reopen = [driver = evdev.get(), monitor = hotplug.get()] {
+          // Whatever it announced: a look costs little, and an
+          // announcement can be lost when its queue overflows.
+          monitor->Drain();
+          return driver->Reopen();
+        };
+        out.hotplugFd = hotplug->GetFd();
+        out.hotplugOwner = std::move(hotplug);
+      }
+      out.driver = std::move(evdev);
+      return true;
+    }
   }
   auto sdl = std::make_unique<SdlJoystickDriver>(o.joystickIndex, reports);
   if (!sdl->IsOpen() && o.source == Options::Source::Auto) {
@@ -227,6 +253,12 @@ int ListOutputs(const Options& o, std::ostream& out) {
   out << "print, text and none: always\n"
       << "auto: " << (chosen ? chosen : "nothing: it would fail with the reasons above") << "\n";
   return 0;
+}
+
+bool WaitReadable(int fd, int timeoutMs) {
+  pollfd p{fd, POLLIN, 0};
+  // A signal (Ctrl+C) ends the wait early, as a timeout does.
+  return poll(&p, 1, timeoutMs) > 0;
 }
 
 }  // namespace tavrel

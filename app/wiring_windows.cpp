@@ -54,4 +54,9 @@ int ListOutputs(const Options&, std::ostream& out) {
   return 0;
 }
 
+bool WaitReadable(int, int timeoutMs) {
+  Sleep(static_cast<DWORD>(timeoutMs < 0 ? 0 : timeoutMs));
+  return false;
+}
+
 }  // namespace tavrel

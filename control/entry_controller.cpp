@@ -52,6 +52,7 @@ void CEntryController::RegisterHandlers(CJoystick& joystick) {
   joystick.SetHandler(Slot(JoystickEvent::Move), Forward<&CEntryController::OnJoystickMove>);
   joystick.SetHandler(Slot(JoystickEvent::SwitchDown), Forward<&CEntryController::OnSwitchDown>);
   joystick.SetHandler(Slot(JoystickEvent::SwitchUp), Forward<&CEntryController::OnSwitchUp>);
+  joystick.SetRestQuery([] { return g_entryController ? g_entryController->AtRest() : CJoystick::Rest{}; });
 }
 
 void CEntryController::RegisterLostHandler(CJoystick& joystick) {
@@ -71,6 +72,7 @@ void CEntryController::StartWindow(const WindowParts& parts, CJoystick& joystick
   }
   RegisterHandlers(joystick);
   RegisterLostHandler(joystick);
+  joystick.SetSleep(parts.sleep);
   if (parts.beforeStart) parts.beforeStart();
   // A timer that cannot start leaves the wait box up and no event comes.
   joystick.Start(host);
@@ -136,6 +138,7 @@ void CEntryController::OnJoystickMove(std::int32_t x, std::int32_t y) {
 
 void CEntryController::OnJoystickSample(std::int32_t x, std::int32_t y) {
   if (m_lost) return;
+  m_lastSample = {x, y};
   if (m_mouseMode) {
     if (m_mouseVelocity.x != 0 || m_mouseVelocity.y != 0) {
       m_output.MoveMouse(m_mouseVelocity.x, m_mouseVelocity.y);
@@ -158,6 +161,18 @@ void CEntryController::OnJoystickSample(std::int32_t x, std::int32_t y) {
     return;
   }
   if (PtInRect(m_dwellZone, p)) s_dwellStartTick = m_clock.TickCount();
+}
+
+CJoystick::Rest CEntryController::AtRest() const {
+  if (m_lost) return {true};
+  if (m_mouseMode) return {m_mouseVelocity.x == 0 && m_mouseVelocity.y == 0};
+  if (m_tracing || m_dwellTime == 0 || !SomethingInProgress()) return {true};
+  if (s_dwellStartTick != 0) {
+    return {true, true, s_dwellStartTick + static_cast<std::uint32_t>(m_dwellTime) + 1};
+  }
+  // Out of the box; or timed from a count of 0, which the next Sample
+  // takes for none and times afresh.
+  return {!PtInRect(m_dwellZone, ToSquare(m_lastSample.x, m_lastSample.y))};
 }
 
 void CEntryController::OnSwitchDown(std::int32_t, std::int32_t) {

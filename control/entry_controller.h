@@ -16,6 +16,7 @@
 #include "control/commands.h"
 #include "control/prompts.h"
 #include "control/window_parts.h"
+#include "joystick/joystick.h"
 #include "recognition/alphabet.h"
 #include "recognition/geometry.h"
 #include "recognition/square.h"
@@ -23,7 +24,6 @@
 namespace tavrel {
 
 class CEventOutput;
-class CJoystick;
 class Clock;
 class Completion;
 class TimerHost;
@@ -71,6 +71,9 @@ class CEntryController {
   // the rest of the failing tick reports is ignored (its values are not
   // the stick's), until the poller has settled again.
   void OnJoystickLost(std::int32_t x, std::int32_t y);
+  // Whether a Sample like the last one would change nothing, and until
+  // when (a dwell being timed).
+  CJoystick::Rest AtRest() const;
 
   // Commands.
   void OnDefineSquare();
@@ -177,6 +180,7 @@ class CEntryController {
   Rect m_mouseRange{-4, -4, 4, 4};
   Rect m_mouseDeadZone;
   Point m_mouseVelocity{0, 0};
+  Point m_lastSample{0, 0};  // as the poller gave it
   CSquare m_square{m_squareArea};
   std::unique_ptr<std::vector<Point>> m_tracePoints;  // exactly while tracing
   std::int32_t m_tracing = 0;

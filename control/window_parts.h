@@ -78,9 +78,15 @@ struct WindowParts {
   const Transcript* transcript = nullptr;
   // The table of --table; the built-in table when not set.
   const Alphabet* alphabet = nullptr;
-  // When set, a lost joystick is looked for again, about once a second,
-  // until this says it is back; then it settles again and typing goes on.
+  // When set, a lost joystick is looked for again until this says it is
+  // back; then it settles again and typing goes on.
   std::function<bool()> reopen;
+  // Readable when the system announces a device: `reopen` is tried then,
+  // besides once a second. -1: none.
+  int hotplugFd = -1;
+  // The poll timer sleeps while its ticks can change nothing (--no-sleep:
+  // false).
+  bool sleep = true;
 };
 
 }  // namespace tavrel

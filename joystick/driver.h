@@ -6,6 +6,20 @@
 
 namespace tavrel {
 
+// When a driver's reads can next give something new, so that a poller
+// with nothing to do can wait for it instead of ticking.
+struct DriverChange {
+  enum class Kind {
+    Poll,   // no way to tell: read every tick (boards, SDL)
+    Event,  // `fd` becomes readable when the device has news
+    Time,   // nothing new before the clock count `atMs`; never again when `never`
+  };
+  Kind kind = Kind::Poll;
+  int fd = -1;
+  std::uint32_t atMs = 0;
+  bool never = false;
+};
+
 class AcquisitionDriver {
  public:
   virtual ~AcquisitionDriver() = default;
@@ -23,6 +37,10 @@ class AcquisitionDriver {
   // user is this function's job, not the poller's.
   virtual std::int16_t ReportStatus(std::int16_t status, const char* function,
                                     std::uint16_t errorFlag) = 0;
+
+  // Asked after a tick whose reads all went well: when they can next
+  // differ. Reading every tick, the default, is always right.
+  virtual DriverChange NextChange() { return {}; }
 };
 
 }  // namespace tavrel

@@ -1,5 +1,7 @@
 #include "joystick/joystick.h"
 
+#include <algorithm>
+
 #include "joystick/clock.h"
 #include "joystick/driver.h"
 #include "joystick/timer_host.h"
@@ -28,6 +30,7 @@ int CJoystick::SetHandler(unsigned index, JoystickHandler handler) {
 int CJoystick::Start(TimerHost& window) {
   if (m_window) return 0;
   m_window = &window;
+  m_asleep = false;
   m_errorFlag = 0;
   // The same as Reset on the first start, when nothing has been pushed.
   m_filterX.Restart(0);
@@ -45,7 +48,14 @@ void CJoystick::Fire(JoystickEvent e, Point p) const {
   if (const JoystickHandler h = m_handlers[Slot(e)]) h(p.x, p.y);
 }
 
+void CJoystick::Wake() {
+  if (!m_asleep) return;
+  m_asleep = false;
+  if (m_window) m_window->ResumeTimer(kTimerId);
+}
+
 void CJoystick::OnTimer() {
+  m_asleep = false;
   if (!m_settling) Fire(JoystickEvent::Tick, {0, 0});
 
   Point raw;
@@ -82,6 +92,39 @@ void CJoystick::OnTimer() {
   }
 
   Fire(JoystickEvent::Sample, smoothed);
+  if (m_sleep && m_window) SleepIfAtRest();
+}
+
+void CJoystick::SleepIfAtRest() {
+  // While the reads stay as they are, the average stays, so no switch edge
+  // and no move come, and each Sample is the last one again.
+  if (m_handlers[Slot(JoystickEvent::Tick)] || !m_filterX.IsSteady() || !m_filterY.IsSteady()) {
+    return;
+  }
+  Rest rest{true};
+  if (m_handlers[Slot(JoystickEvent::Sample)]) {
+    if (!m_restQuery) return;
+    rest = m_restQuery();
+    if (!rest.quiet) return;
+  }
+  const DriverChange change = m_driver.NextChange();
+  if (change.kind == DriverChange::Kind::Poll) return;
+  const std::uint32_t now = m_clock.TickCount();
+  // Periods until the first tick at or after the count `at`.
+  const auto ticksUntil = [now](std::uint32_t at) -> std::uint32_t {
+    const std::uint32_t ahead = at - now;  // unsigned: the wrap does no harm
+    if (ahead == 0 || ahead > 0x7fffffffu) return 1;
+    return (ahead + kPeriodMs - 1) / kPeriodMs;
+  };
+  std::uint32_t ticks = 0;
+  if (change.kind == DriverChange::Kind::Time && !change.never) ticks = ticksUntil(change.atMs);
+  if (rest.timed) {
+    const std::uint32_t t = ticksUntil(rest.atMs);
+    ticks = ticks == 0 ? t : std::min(ticks, t);
+  }
+  if (ticks == 1) return;  // due at the next tick anyway
+  const int fd = change.kind == DriverChange::Kind::Event ? change.fd : -1;
+  m_asleep = m_window->PauseTimer(kTimerId, fd, ticks);
 }
 
 bool CJoystick::Read(std::int16_t channel, double& volts) {

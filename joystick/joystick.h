@@ -44,8 +44,26 @@ class CJoystick {
   CJoystick(const CJoystick&) = delete;
   CJoystick& operator=(const CJoystick&) = delete;
 
+  // What the handlers say of a tick that reads what the last one read.
+  struct Rest {
+    bool quiet = false;  // it changes nothing...
+    bool timed = false;  // ...before the clock count `atMs`
+    std::uint32_t atMs = 0;
+  };
+  using RestQuery = Rest (*)();
+
   // 0 for an index of 7 or more, which changes nothing.
   int SetHandler(unsigned index, JoystickHandler handler);
+  // Asked after a tick while the stick rests; without it a Sample handler
+  // keeps the ticks going.
+  void SetRestQuery(RestQuery query) { m_restQuery = query; }
+  // Off, a tick every period, come what may; on (the default), the timer
+  // sleeps while ticks can change nothing, until the driver has news or
+  // the handlers' time comes, and the ticks then go on on the same grid.
+  void SetSleep(bool on) { m_sleep = on; }
+  // Something outside the ticks changed what the next one may do.
+  void Wake();
+  bool IsAsleep() const { return m_asleep; }
   // Starts the settle period and the 5 ms timer on `window`. 0 when already
   // started (nothing changes) or when the timer could not be created.
   int Start(TimerHost& window);
@@ -65,8 +83,13 @@ class CJoystick {
   // One read and its report; true when it failed (after the failure steps).
   bool Read(std::int16_t channel, double& volts);
   void Fire(JoystickEvent e, Point p) const;
+  // After a tick: pause the timer when the next ones could change nothing.
+  void SleepIfAtRest();
 
   std::array<JoystickHandler, kJoystickEvents> m_handlers{};
+  RestQuery m_restQuery = nullptr;
+  bool m_sleep = true;
+  bool m_asleep = false;
   std::uint16_t m_device = 1;
   std::uint16_t m_errorFlag = 0;
   std::uint16_t m_gain = 1;

@@ -1,6 +1,6 @@
 #include "joystick/loop_timer_host.h"
 
-#include <chrono>
+#include <algorithm>
 #include <thread>
 
 namespace tavrel {
@@ -10,11 +10,52 @@ bool LoopTimerHost::StartTimer(int id, std::uint32_t periodMs, TimerCallback cal
   m_id = id;
   m_periodMs = periodMs;
   m_callback = callback;
+  m_skip = 0;
   return true;
 }
 
 void LoopTimerHost::StopTimer(int id) {
   if (id == m_id) m_callback = nullptr;
+}
+
+bool LoopTimerHost::PauseTimer(int id, int fd, std::uint32_t ticks) {
+  if (id != m_id || !m_callback) return false;
+  if (fd >= 0 && (m_simulated || !m_waiter)) return false;
+  m_skip = ticks == 0 ? kForever : ticks - 1;
+  m_pauseFd = fd;
+  if (m_stats) m_stats->Slept();
+  return true;
+}
+
+void LoopTimerHost::ResumeTimer(int id) {
+  if (id == m_id) m_skip = 0;
+}
+
+bool LoopTimerHost::WaitOutPause(std::chrono::steady_clock::time_point& next,
+                                 const std::function<bool()>& keepGoing) {
+  using std::chrono::steady_clock;
+  const auto period = std::chrono::milliseconds(m_periodMs);
+  const bool limited = m_skip != kForever;
+  const auto until = limited ? next + static_cast<std::int64_t>(m_skip) * period : next;
+  m_skip = 0;
+  for (;;) {
+    const auto now = steady_clock::now();
+    if (limited && now >= until) break;
+    // Asked twice a second, so that Ctrl+C is heard while nothing moves.
+    auto wait = std::chrono::milliseconds(500);
+    if (limited) {
+      wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(until - now));
+    }
+    if (m_pauseFd >= 0 ? m_waiter(m_pauseFd, wait) : (std::this_thread::sleep_for(wait), false)) {
+      // News: the first tick of the grid after it.
+      const auto at = steady_clock::now();
+      if (at >= next) next += ((at - next) / period + 1) * period;
+      return true;
+    }
+    if (keepGoing && !keepGoing()) return false;
+  }
+  next = until;
+  return true;
 }
 
 std::uint64_t LoopTimerHost::Run(const std::function<bool()>& keepGoing) {
@@ -25,7 +66,18 @@ std::uint64_t LoopTimerHost::Run(const std::function<bool()>& keepGoing) {
   while (m_callback) {
     if (m_simulated) {
       m_simulated->Advance(m_periodMs);
+      if (m_skip > 0) {
+        // A paused tick: no call, though the loop asks on as after one.
+        if (m_skip != kForever) {
+          --m_skip;
+        } else if (!keepGoing) {
+          break;  // nothing would ever tick again
+        }
+        if (keepGoing && !keepGoing()) break;
+        continue;
+      }
     } else {
+      if (m_skip > 0 && !WaitOutPause(next, keepGoing)) break;
       std::this_thread::sleep_until(next);
       next += period;
       // Fixed rate, so a late tick is followed by a short one; after a

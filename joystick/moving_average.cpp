@@ -12,15 +12,20 @@ CMovingAverage::CMovingAverage(std::int32_t length, std::int32_t value)
 void CMovingAverage::Reset(std::int32_t value) {
   std::fill(m_ring.begin(), m_ring.end(), value);
   m_sum = static_cast<double>(std::int64_t{m_length} * value);
+  m_run = m_length;
+  m_last = value;
 }
 
 void CMovingAverage::Restart(std::int32_t value) {
   Reset(value);
   m_count = 0;
+  m_run = 0;
   m_cursor = 0;
 }
 
 void CMovingAverage::Push(std::int32_t value) {
+  m_run = (m_run > 0 && value == m_last) ? std::min(m_run + 1, m_length) : 1;
+  m_last = value;
   // Samples are integers and the sum stays far below 2^53: exact. The
   // node's old value leaves the sum while filling too, so a starting value
   // other than 0 never lingers in the average.

@@ -17,6 +17,8 @@ class CMovingAverage {
   void Restart(std::int32_t value);
   void Push(std::int32_t value);
   std::int32_t IsFull() const { return m_count >= m_length ? 1 : 0; }
+  // Full of one value: the average cannot change while that value comes.
+  bool IsSteady() const { return m_count >= m_length && m_run >= m_length; }
   double Average() const;
 
  private:
@@ -24,6 +26,8 @@ class CMovingAverage {
   std::int32_t m_length;
   std::size_t m_cursor = 0;  // the first node while filling, then the oldest sample
   double m_sum = 0.0;
+  std::int32_t m_run = 0;  // how many of the last samples equal the last, up to m_length
+  std::int32_t m_last = 0;
   std::vector<std::int32_t> m_ring;
 };
 

@@ -8,6 +8,10 @@ namespace tavrel {
 void TickStats::Tick(std::int64_t nowNs) {
   if (m_ticks == 0) {
     m_firstNs = nowNs;
+  } else if (m_asleep) {
+    m_asleep = false;
+    ++m_sleeps;
+    m_sleptNs += std::max<std::int64_t>(0, nowNs - m_lastNs);
   } else {
     const std::int64_t interval = std::max<std::int64_t>(0, nowNs - m_lastNs);
     m_maxNs = std::max(m_maxNs, interval);
@@ -19,11 +23,13 @@ void TickStats::Tick(std::int64_t nowNs) {
   ++m_ticks;
 }
 
-double TickStats::Seconds() const { return static_cast<double>(m_lastNs - m_firstNs) / 1e9; }
+double TickStats::Seconds() const {
+  return static_cast<double>(m_lastNs - m_firstNs - m_sleptNs) / 1e9;
+}
 
 double TickStats::TicksPerSecond() const {
   const double s = Seconds();
-  return s > 0 ? static_cast<double>(m_ticks - 1) / s : 0.0;
+  return s > 0 ? static_cast<double>(m_ticks - 1 - m_sleeps) / s : 0.0;
 }
 
 double TickStats::IntervalMs(double q) const {
@@ -50,7 +56,13 @@ std::string TickStats::Summary() const {
                 "%.2f ms, max %.2f ms",
                 static_cast<unsigned long long>(m_ticks), Seconds(), TicksPerSecond(), IntervalMs(0.5),
                 IntervalMs(0.99), MaxIntervalMs());
-  return line;
+  std::string summary = line;
+  if (m_sleeps > 0) {
+    std::snprintf(line, sizeof line, "; asleep %.1f s in %llu sleeps", SleptSeconds(),
+                  static_cast<unsigned long long>(m_sleeps));
+    summary += line;
+  }
+  return summary;
 }
 
 }  // namespace tavrel

@@ -17,16 +17,20 @@ class TickStats {
 
   // A tick at `nowNs` of a monotonic clock.
   void Tick(std::int64_t nowNs);
+  // The timer sleeps until the next tick: that gap is no interval.
+  void Slept() { m_asleep = m_ticks > 0; }
 
   std::uint64_t Ticks() const { return m_ticks; }
-  double Seconds() const;  // from the first tick to the last
+  double Seconds() const;  // from the first tick to the last, less the sleeps
+  std::uint64_t Sleeps() const { return m_sleeps; }
+  double SleptSeconds() const { return static_cast<double>(m_sleptNs) / 1e9; }
   double TicksPerSecond() const;
   // The interval at quantile q (0..1) in ms, to the bin; 0 before two ticks.
   double IntervalMs(double q) const;
   double MaxIntervalMs() const { return static_cast<double>(m_maxNs) / 1e6; }
 
   // "N ticks in S s, R per second; interval median M ms, 99th percentile
-  // P ms, max X ms"
+  // P ms, max X ms", and after sleeps "; asleep T s in K sleeps"
   std::string Summary() const;
 
  private:
@@ -35,6 +39,9 @@ class TickStats {
   std::int64_t m_firstNs = 0;
   std::int64_t m_lastNs = 0;
   std::int64_t m_maxNs = 0;
+  bool m_asleep = false;
+  std::uint64_t m_sleeps = 0;
+  std::int64_t m_sleptNs = 0;
 };
 
 }  // namespace tavrel

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libcomedi-dev libx11-dev libxtst-dev libxcb1-dev xvfb
+  libsdl2-dev libcomedi-dev libevdev-dev libudev-dev libx11-dev libxtst-dev libxcb1-dev xvfb
   libxkbcommon-dev libwayland-dev libwayland-bin plasma-wayland-protocols libsystemd-dev xkb-data
   qt6-base-dev qt6-svg-dev libgl-dev libglib2.0-dev fonts-dejavu-core
   openbox x11-utils xdotool imagemagick xterm

@@ -205,8 +205,12 @@ TEST_F(Headless, UsageErrorsExit2WithOneLine) {
       {{"--source", "daq:"},
        "tavrel: --source daq:DEVICE needs the board's name, such as Dev1, or its number\n"},
       {{"--source", "usb"},
-       "tavrel: --source takes auto, joystick[:N], comedi[:DEVICE], daq[:DEVICE] or "
-       "replay:FILE, not 'usb'\n"},
+       "tavrel: --source takes auto, joystick[:N], evdev[:PATH], comedi[:DEVICE], daq[:DEVICE] "
+       "or replay:FILE, not 'usb'\n"},
+      {{"--source", "evdev:"},
+       "tavrel: --source evdev:PATH needs the joystick's event device, such as "
+       "/dev/input/event5\n"},
+      {{"--no-sleep=1"}, "tavrel: --no-sleep takes no value\n"},
       {{"--source", "joystick:x"},
        "tavrel: --source joystick:N takes the number of a joystick from 0 (the first), not 'x'\n"},
       {{"--headless=yes"}, "tavrel: --headless takes no value\n"},
@@ -359,13 +363,21 @@ TEST_F(Headless, WithoutADisplayTheWindowSaysSoAndSuggestsHeadless) {
 
 TEST_F(Headless, StatsSayHowThePollTimerRanAndWhatItCost) {
   const std::string trace = std::string(TAVREL_SOURCE_DIR) + "/examples/demo.trace";
-  const RunResult r = Tavrel({"--headless", "--source", "replay:" + trace, "--output", "none", "--stats"});
+  const RunResult r =
+      Tavrel({"--headless", "--source", "replay:" + trace, "--output", "none", "--stats", "--no-sleep"});
   ASSERT_EQ(r.status, 0) << r.err;
   // Simulated time: every interval is the period, and the demo is 26.9 s long.
   EXPECT_NE(r.err.find("tavrel: stats: 5381 ticks in 26.9 s, 200.0 per second; interval median 5.00 ms, "
                        "99th percentile 5.00 ms, max 5.00 ms; CPU "),
             std::string::npos)
       << r.err;
+  // Asleep while the stick rests: the sleeps are no intervals.
+  const RunResult asleep = Tavrel({"--headless", "--source", "replay:" + trace, "--output", "none", "--stats"});
+  ASSERT_EQ(asleep.status, 0) << asleep.err;
+  EXPECT_NE(asleep.err.find("tavrel: stats: 2022 ticks in 9.4 s, 200.0 per second; interval median 5.00 ms, "
+                            "99th percentile 5.00 ms, max 5.00 ms; asleep 16.7 s in 131 sleeps; CPU "),
+            std::string::npos)
+      << asleep.err;
   EXPECT_NE(r.err.find(" MB\n"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("peak memory "), std::string::npos) << r.err;
 }

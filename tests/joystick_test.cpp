@@ -311,6 +311,103 @@ TEST(PollerLifetime, DestroyingThePollerStopsItsTimer) {
   EXPECT_FALSE(host.Fire());
 }
 
+CJoystick::Rest g_rest{true};
+CJoystick::Rest RestAsSet() { return g_rest; }
+
+// Started at 1000, the poller settles at 3500 and its filters are full of
+// the rest position at 3565: each row says what the driver and the
+// handlers tell then, and which pause (if any) that tick asks for.
+TEST_F(Poller, SleepsOnlyWhenTheTicksCanChangeNothingAndUntilTheFirstThatMay) {
+  using Kind = DriverChange::Kind;
+  using Pause = testing::ManualTimerHost::Pause;
+  struct Row {
+    const char* what;
+    DriverChange change;
+    bool sampleHandler;
+    CJoystick::Rest rest;
+    std::vector<Pause> pauses;  // after one more tick at rest
+  };
+  const std::uint32_t now = 3500 + 5 * (CJoystick::kFilterLength - 1);  // the tick that asks
+  const Row rows[] = {
+      {"a driver read every tick", {Kind::Poll}, false, {true}, {}},
+      {"a device with an fd", {Kind::Event, 7}, false, {true}, {{7, 0}}},
+      {"a trace changing in 100 ms", {Kind::Time, -1, now + 100}, false, {true}, {{-1, 20}}},
+      {"...in 101 ms: the tick after", {Kind::Time, -1, now + 101}, false, {true}, {{-1, 21}}},
+      {"...at the next tick: no pause", {Kind::Time, -1, now + 5}, false, {true}, {}},
+      {"...already due", {Kind::Time, -1, now}, false, {true}, {}},
+      {"a trace at its end", {Kind::Time, -1, 0, true}, false, {true}, {{-1, 0}}},
+      {"a handler that would act", {Kind::Event, 7}, true, {false}, {}},
+      {"a dwell due first", {Kind::Time, -1, now + 100}, true, {true, true, now + 42}, {{-1, 9}}},
+      {"a trace due first", {Kind::Time, -1, now + 10}, true, {true, true, now + 42}, {{-1, 2}}},
+      {"a dwell on a device", {Kind::Event, 7}, true, {true, true, now + 42}, {{7, 9}}},
+      {"a dwell already due", {Kind::Event, 7}, true, {true, true, now - 3}, {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    s_lastMovePoint = {0, 0};
+    testing::ManualTimerHost h;
+    CJoystick j(driver, clock);
+    driver.change = r.change;
+    g_rest = r.rest;
+    j.SetHandler(Slot(JoystickEvent::Sample), r.sampleHandler ? Record<3> : nullptr);
+    j.SetRestQuery(RestAsSet);
+    clock.Set(1000);
+    ASSERT_EQ(j.Start(h), 1);
+    // The settle period and the filling of the filters never sleep.
+    while (clock.TickCount() < now - 5) {
+      clock.Advance(5);
+      h.Fire();
+    }
+    EXPECT_TRUE(h.pauses.empty());
+    clock.Advance(5);
+    h.Fire();
+    EXPECT_EQ(h.pauses, r.pauses);
+    EXPECT_EQ(j.IsAsleep(), !r.pauses.empty());
+  }
+  g_joystick = &joystick;
+}
+
+TEST_F(Poller, ASampleHandlerWithoutARestQueryOrATickHandlerKeepsTheTicksGoing) {
+  driver.change = {DriverChange::Kind::Event, 7};
+  joystick.SetHandler(Slot(JoystickEvent::Sample), Record<3>);
+  StartAndSettle();
+  Hold(20);
+  EXPECT_TRUE(host.pauses.empty());
+  joystick.SetRestQuery(RestAsSet);
+  g_rest = {true};
+  joystick.SetHandler(Slot(JoystickEvent::Tick), Record<2>);
+  Hold(2);
+  EXPECT_TRUE(host.pauses.empty());
+  joystick.SetHandler(Slot(JoystickEvent::Tick), nullptr);
+  Tick();
+  EXPECT_EQ(host.pauses.size(), 1u);
+}
+
+TEST_F(Poller, AMoveAsleepWakesOnlyAfterTheFiltersHoldNothingElse) {
+  driver.change = {DriverChange::Kind::Event, 7};
+  joystick.SetRestQuery(RestAsSet);
+  g_rest = {true};
+  StartAndSettle();
+  Hold();
+  ASSERT_FALSE(host.pauses.empty());
+  host.pauses.clear();
+  Volts(4.5, 4.3);
+  // Thirteen ticks average the old reads in; the fourteenth holds only the new.
+  Hold(CJoystick::kFilterLength - 1);
+  EXPECT_TRUE(host.pauses.empty());
+  Tick();
+  EXPECT_EQ(host.pauses.size(), 1u);
+  EXPECT_TRUE(joystick.IsAsleep());
+  // Woken from outside (a menu command): the host goes on, and once.
+  joystick.Wake();
+  joystick.Wake();
+  EXPECT_EQ(host.resumes, 1);
+  EXPECT_FALSE(joystick.IsAsleep());
+  joystick.SetSleep(false);
+  Hold(20);
+  EXPECT_EQ(host.pauses.size(), 1u);
+}
+
 TEST(MovingAverage, RunningSumOverTheLastNSamples) {
   CMovingAverage f(3, 0);
   f.Push(1);

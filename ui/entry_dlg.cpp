@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -135,12 +136,19 @@ void CEntryDlg::OnJoystickLost(bool gestureDropped) {
       connect(m_reconnectTimer, &QTimer::timeout, this, &CEntryDlg::TryReconnect);
     }
     m_reconnectTimer->start(kReconnectTimerMs);
+    // The system tells when a device comes: no need to wait for the timer.
+    if (m_parts.hotplugFd >= 0 && !m_hotplug) {
+      m_hotplug = new QSocketNotifier(m_parts.hotplugFd, QSocketNotifier::Read, this);
+      connect(m_hotplug, &QSocketNotifier::activated, this, &CEntryDlg::TryReconnect);
+    }
+    if (m_hotplug) m_hotplug->setEnabled(true);
   });
 }
 
 void CEntryDlg::TryReconnect() {
   if (m_joystick->IsPolling() || !m_parts.reopen()) return;
   m_reconnectTimer->stop();
+  if (m_hotplug) m_hotplug->setEnabled(false);
   if (m_waitDlg) m_waitDlg->Show(this, kWaitText);
   m_joystick->Start(m_parts.timerHost ? *m_parts.timerHost : m_timerHost);
 }
@@ -244,6 +252,8 @@ bool CEntryDlg::OnCommand(int command) {
   for (const auto& h : kHandlers) {
     if (h.command == command) (this->*h.handler)();
   }
+  // A sleeping poller asks again what its ticks would change.
+  m_joystick->Wake();
   // The window is on its way out: nothing more to update.
   if (command == cmd::kExit) return true;
   // Qt toggled the chosen item's mark itself; the rules decide.

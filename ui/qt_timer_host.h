@@ -1,32 +1,51 @@
 // The poller's timer on the Qt event loop: every loop that runs, nested
-// modal ones included, dispatches its ticks on the main thread.
+// modal ones included, dispatches its ticks on the main thread. A timerfd
+// keeps them on a grid of the monotonic clock, so that a timer that slept
+// wakes on the tick it would have had.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
 #include "joystick/tick_stats.h"
 #include "joystick/timer_host.h"
 
+class QSocketNotifier;
 class QTimer;
 
 namespace tavrel {
 
+class ManualClock;
+
 class QtTimerHost : public TimerHost {
  public:
-  QtTimerHost();
+  // With `simulated`, each tick moves that clock on by one period instead,
+  // and the ticks come as fast as the loop runs (tests).
+  explicit QtTimerHost(ManualClock* simulated = nullptr);
   ~QtTimerHost() override;
   QtTimerHost(const QtTimerHost&) = delete;
   QtTimerHost& operator=(const QtTimerHost&) = delete;
 
   bool StartTimer(int id, std::uint32_t periodMs, TimerCallback callback) override;
   void StopTimer(int id) override;
+  // Simulated, there is no fd to wait for.
+  bool PauseTimer(int id, int fd, std::uint32_t ticks) override;
+  void ResumeTimer(int id) override;
   bool IsRunning(int id) const;
+  bool IsPaused(int id) const;
   // Every tick is also counted there, on the monotonic clock.
   void SetStats(TickStats* stats) { m_stats = stats; }
 
  private:
-  std::map<int, std::unique_ptr<QTimer>> m_timers;
+  struct Timer;
+  void Fire(Timer& t);
+  // Arms the timerfd for the grid's tick `index`, and every period after.
+  static void Arm(Timer& t, std::int64_t index);
+  static void Disarm(Timer& t);
+
+  ManualClock* m_simulated;
+  std::map<int, std::unique_ptr<Timer>> m_timers;
   TickStats* m_stats = nullptr;
 };
 

@@ -54,6 +54,7 @@ void CSquareView::DrawDot(Point p, Rgb colour) {
   QRect box;
   if (!DotBox(p, HighContrast(), Percent(), rect(), box)) return;
   m_dots.push_back({p, colour});
+  if (onDot) onDot(p, colour);
   // Shown now, inside the joystick event; only the dot's own box.
   if (isVisible()) repaint(box);
 }

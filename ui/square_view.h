@@ -42,6 +42,8 @@ class CSquareView : public QWidget, public View {
   std::function<void()> onFirstPaint;
   // Runs when a left click is released inside the square area.
   std::function<void()> onSquareClick;
+  // Runs for every dot drawn at once.
+  std::function<void(Point, Rgb)> onDot;
   static constexpr const char* kMouseHint = kMouseHintText;
 
   // The dots drawn at once since the last full repaint.

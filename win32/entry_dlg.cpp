@@ -339,6 +339,8 @@ bool CEntryDlg::OnCommand(int command) {
       OnDwell(command);
       break;
   }
+  // A sleeping poller asks again what its ticks would change.
+  m_joystick->Wake();
   UpdateAllItems();
   return true;
 }

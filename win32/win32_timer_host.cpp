@@ -2,6 +2,7 @@
 
 #include <mmsystem.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -24,6 +25,8 @@ Win32TimerHost::Win32TimerHost() {
   RegisterClassA(&wc);  // fails harmlessly when a second host registers it again
   m_window = CreateWindowA(kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
   SetWindowLongPtrA(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  LARGE_INTEGER frequency;
+  if (QueryPerformanceFrequency(&frequency) && frequency.QuadPart > 0) m_frequency = frequency.QuadPart;
   if (HANDLE probe = CreateWaitableTimerExA(nullptr, nullptr, kHighResolutionTimer, TIMER_ALL_ACCESS)) {
     m_highResolution = true;
     CloseHandle(probe);
@@ -54,6 +57,13 @@ bool Win32TimerHost::StartTimer(int id, std::uint32_t periodMs, TimerCallback ca
   }
   auto t = std::make_unique<Timer>();
   t->callback = callback;
+  t->timer = timer;
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  t->origin = now.QuadPart;
+  t->frequency = m_frequency;
+  t->periodMs = periodMs;
+  t->period = m_frequency * periodMs / 1000;
   t->stop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   Timer* raw = t.get();
   const HWND window = m_window;
@@ -81,10 +91,47 @@ void Win32TimerHost::StopTimer(int id) {
   CloseHandle(t->stop);
 }
 
+bool Win32TimerHost::Arm(Timer& t, LONGLONG index) {
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  const LONGLONG ahead = std::max<LONGLONG>(0, t.origin + index * t.period - now.QuadPart);
+  // In 100 ns, split so that no product overflows; a time already past
+  // goes at once.
+  const LONGLONG units = ahead / t.frequency * 10'000'000 + ahead % t.frequency * 10'000'000 / t.frequency;
+  LARGE_INTEGER due;
+  due.QuadPart = -std::max<LONGLONG>(1, units);
+  return SetWaitableTimer(t.timer, &due, static_cast<LONG>(t.periodMs), nullptr, nullptr, FALSE) != 0;
+}
+
+bool Win32TimerHost::PauseTimer(int id, int fd, std::uint32_t ticks) {
+  const auto it = m_timers.find(id);
+  if (it == m_timers.end() || fd >= 0) return false;
+  Timer& t = *it->second;
+  if (ticks == 0 ? !CancelWaitableTimer(t.timer) : !Arm(t, t.last + ticks)) return false;
+  t.paused = true;
+  if (m_stats) m_stats->Slept();
+  return true;
+}
+
+void Win32TimerHost::ResumeTimer(int id) {
+  const auto it = m_timers.find(id);
+  if (it == m_timers.end() || !it->second->paused) return;
+  Timer& t = *it->second;
+  t.paused = false;
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  Arm(t, (now.QuadPart - t.origin) / t.period + 1);
+}
+
 void Win32TimerHost::Tick(int id) {
   const auto it = m_timers.find(id);
   if (it == m_timers.end()) return;  // stopped after this tick was posted
   it->second->pending = false;
+  it->second->paused = false;
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  // The grid's nearest tick: a late one is still that tick.
+  it->second->last = (now.QuadPart - it->second->origin + it->second->period / 2) / it->second->period;
   if (m_stats) {
     m_stats->Tick(std::chrono::duration_cast<std::chrono::nanoseconds>(
                       std::chrono::steady_clock::now().time_since_epoch())

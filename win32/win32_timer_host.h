@@ -28,6 +28,9 @@ class Win32TimerHost : public TimerHost {
 
   bool StartTimer(int id, std::uint32_t periodMs, TimerCallback callback) override;
   void StopTimer(int id) override;
+  // Windows gives no descriptor to wait for: a pause with an fd is refused.
+  bool PauseTimer(int id, int fd, std::uint32_t ticks) override;
+  void ResumeTimer(int id) override;
   bool IsRunning(int id) const { return m_timers.count(id) != 0; }
   // Every tick is also counted there, on the monotonic clock.
   void SetStats(TickStats* stats) { m_stats = stats; }
@@ -40,13 +43,25 @@ class Win32TimerHost : public TimerHost {
   struct Timer {
     TimerCallback callback = nullptr;
     HANDLE stop = nullptr;
+    HANDLE timer = nullptr;  // the thread's, closed by it
+    // The grid the ticks fall on: the performance counter at the start,
+    // and a period, in its counts.
+    LONGLONG origin = 0;
+    LONGLONG period = 0;
+    LONGLONG frequency = 1;
+    std::uint32_t periodMs = 0;
+    LONGLONG last = 0;  // the grid's index of the last tick
+    bool paused = false;
     std::atomic<bool> pending{false};  // a tick is posted and not yet run
     std::thread thread;
   };
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
   void Tick(int id);
+  // Sets the waitable timer going from the grid's tick `index`.
+  static bool Arm(Timer& t, LONGLONG index);
 
   HWND m_window = nullptr;
+  LONGLONG m_frequency = 1;  // of the performance counter
   std::map<int, std::unique_ptr<Timer>> m_timers;
   TickStats* m_stats = nullptr;
   bool m_highResolution = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "joystick/timer_host.h"
 
 namespace tavrel::testing {
@@ -19,6 +21,12 @@ class ManualTimerHost : public TimerHost {
     ++stops;
     if (timerId == id) callback = nullptr;
   }
+  bool PauseTimer(int timerId, int fd, std::uint32_t ticks) override {
+    if (timerId != id || !callback) return false;
+    pauses.push_back({fd, ticks});
+    return true;
+  }
+  void ResumeTimer(int) override { ++resumes; }
   // Runs one tick if the timer is running.
   bool Fire() {
     if (!callback) return false;
@@ -32,6 +40,13 @@ class ManualTimerHost : public TimerHost {
   int id = 0;
   std::uint32_t periodMs = 0;
   TimerCallback callback = nullptr;
+  struct Pause {
+    int fd;
+    std::uint32_t ticks;
+    friend bool operator==(const Pause&, const Pause&) = default;
+  };
+  std::vector<Pause> pauses;  // every pause asked for; ticks go on regardless
+  int resumes = 0;
 };
 
 }  // namespace tavrel::testing

@@ -26,12 +26,15 @@ class ScriptedDriver : public AcquisitionDriver {
     return s != 0 ? 1 : 0;
   }
 
+  DriverChange NextChange() override { return change; }
+
   // Channel voltages: x, y, switch. The nominal rest position to start.
   std::array<double, 3> volts{2.96, 2.79, 0.0};
   std::array<std::int16_t, 3> status{};
   // A driver that leaves the double alone on a read.
   std::array<bool, 3> writeVolts{true, true, true};
   std::vector<std::string> log;
+  DriverChange change;  // what NextChange says: read every tick, unless set
 };
 
 }  // namespace tavrel::testing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "joystick/tick_stats.h"
 #include "win32/win32_timer_host.h"
@@ -59,6 +60,47 @@ TEST(Win32TimerHost, TicksGoOnInsideANestedModalLoop) {
   }
   std::printf("timer host: %d ticks while the message box was open\n", inside);
   EXPECT_GT(inside, 40);
+}
+
+Win32TimerHost* g_host = nullptr;
+std::vector<ULONGLONG> g_times;
+std::uint32_t g_pauseTicks = 0;
+// The 20th tick pauses the timer, as a poller at rest does.
+void PauseAtTwenty() {
+  g_times.push_back(GetTickCount64());
+  if (g_times.size() == 20) {
+    EXPECT_TRUE(g_host->PauseTimer(1, -1, g_pauseTicks));
+  }
+}
+
+TEST(Win32TimerHost, APauseSleepsThatManyPeriodsOrUntilResumed) {
+  Win32TimerHost host;
+  g_host = &host;
+  EXPECT_FALSE(host.PauseTimer(1, -1, 10)) << "no such timer";
+  for (const std::uint32_t ticks : {40u, 0u}) {
+    g_times.clear();
+    g_pauseTicks = ticks;
+    ASSERT_TRUE(host.StartTimer(1, 5, PauseAtTwenty));
+    Pump(600);
+    if (ticks == 0) {
+      // For good, until something outside wakes it.
+      EXPECT_EQ(g_times.size(), 20u);
+      host.ResumeTimer(1);
+      Pump(200);
+    }
+    host.StopTimer(1);
+    ASSERT_GT(g_times.size(), 21u);
+    // Wine's timers are loose: only well inside the pause is asserted.
+    const ULONGLONG gap = g_times[20] - g_times[19];
+    std::printf("timer host: a pause of %u periods slept %llu ms\n", ticks,
+                static_cast<unsigned long long>(gap));
+    if (ticks != 0) {
+      EXPECT_GE(gap, 150u);
+    }
+  }
+  ASSERT_TRUE(host.StartTimer(1, 5, CountTick));
+  EXPECT_FALSE(host.PauseTimer(1, 3, 10)) << "an fd to wait for";
+  host.StopTimer(1);
 }
 
 }  // namespace

@@ -184,6 +184,21 @@ std::int16_t ReplayDriver::ReadVolts(std::uint16_t, std::int16_t channel, std::u
   return line.status;
 }
 
+DriverChange ReplayDriver::NextChange() {
+  const std::vector<TraceSample>& samples = m_trace.samples;
+  if (m_cursor < m_changeFrom || m_cursor >= m_change) {
+    const TraceSample& held = samples[m_cursor];
+    std::size_t i = m_cursor + 1;
+    while (i < samples.size() && samples[i].volts == held.volts && samples[i].status == held.status) {
+      ++i;
+    }
+    m_changeFrom = m_cursor;
+    m_change = i;
+  }
+  if (m_change >= samples.size()) return {DriverChange::Kind::Time, -1, 0, true};
+  return {DriverChange::Kind::Time, -1, m_origin + samples[m_change].timeMs, false};
+}
+
 std::int16_t ReplayDriver::ReportStatus(std::int16_t status, const char* function,
                                         std::uint16_t) {
   if (status == 0) return 0;

@@ -50,6 +50,8 @@ class ReplayDriver : public AcquisitionDriver {
                          double& volts) override;
   std::int16_t ReportStatus(std::int16_t status, const char* function,
                             std::uint16_t errorFlag) override;
+  // The time of the next line that reads otherwise than the last read's.
+  DriverChange NextChange() override;
 
   std::uint32_t LastTimeMs() const { return m_trace.samples.back().timeMs; }
   // On the real clock the poller starts a little after the driver is made.
@@ -62,6 +64,10 @@ class ReplayDriver : public AcquisitionDriver {
   std::ostream& m_errors;
   std::size_t m_cursor = 0;  // the line of the last read
   std::uint32_t m_lastReadTime = 0;
+  // The first line after m_changeFrom that differs from it: it stays the
+  // next change while the cursor is on the lines between.
+  std::size_t m_changeFrom = 0;
+  std::size_t m_change = 0;
   bool m_reported = false;
 };
 
