@@ -31,8 +31,8 @@ struct Source {
   // With --reconnect, when the system announces devices (udev): readable
   // when one comes, so that `reopen` is tried at once; -1: try about once
   // a second.
+  // The fd belongs to what `reopen` holds.
   int hotplugFd = -1;
-  std::shared_ptr<void> hotplugOwner;  // what hotplugFd belongs to
 };
 
 // False, with every line of what is wrong written to `err`, when a trace

@@ -46,14 +46,13 @@ bool OpenJoystick(const Options& o, std::ostream& reports, std::ostream& err, So
       if (evdev->IsOpen()) out.joystickName = evdev->Name();
       if (hotplug) {
         evdev->SetReconnecting(true);
-        out.reopen = [driver = evdev.get(), monitor = hotplug.get()] {
+        out.hotplugFd = hotplug->GetFd();
+        out.reopen = [driver = evdev.get(), hotplug] {
           // Whatever it announced: a look costs little, and an
           // announcement can be lost when its queue overflows.
-          monitor->Drain();
+          hotplug->Drain();
           return driver->Reopen();
         };
-        out.hotplugFd = hotplug->GetFd();
-        out.hotplugOwner = std::move(hotplug);
       }
       out.driver = std::move(evdev);
       return true;

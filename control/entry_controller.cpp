@@ -52,7 +52,8 @@ void CEntryController::RegisterHandlers(CJoystick& joystick) {
   joystick.SetHandler(Slot(JoystickEvent::Move), Forward<&CEntryController::OnJoystickMove>);
   joystick.SetHandler(Slot(JoystickEvent::SwitchDown), Forward<&CEntryController::OnSwitchDown>);
   joystick.SetHandler(Slot(JoystickEvent::SwitchUp), Forward<&CEntryController::OnSwitchUp>);
-  joystick.SetRestQuery([] { return g_entryController ? g_entryController->AtRest() : CJoystick::Rest{}; });
+  joystick.SetRestQuery(
+      [] { return g_entryController ? g_entryController->AtRest() : CJoystick::Rest{}; });
 }
 
 void CEntryController::RegisterLostHandler(CJoystick& joystick) {

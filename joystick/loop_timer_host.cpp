@@ -46,7 +46,9 @@ bool LoopTimerHost::WaitOutPause(std::chrono::steady_clock::time_point& next,
     if (limited) {
       wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(until - now));
     }
-    if (m_pauseFd >= 0 ? m_waiter(m_pauseFd, wait) : (std::this_thread::sleep_for(wait), false)) {
+    if (m_pauseFd < 0) {
+      std::this_thread::sleep_for(wait);
+    } else if (m_waiter(m_pauseFd, wait)) {
       // News: the first tick of the grid after it.
       const auto at = steady_clock::now();
       if (at >= next) next += ((at - next) / period + 1) * period;

@@ -37,7 +37,6 @@ class KeyRouter;
 class CJoystick;
 class CSquareView;
 class Clock;
-class ManualClock;
 class TickStats;
 
 class CEntryDlg : public QDialog {
@@ -54,10 +53,6 @@ class CEntryDlg : public QDialog {
     // Where the poller's timer runs: the window's Qt timer unless set (a
     // benchmark runs simulated time through its own loop).
     TimerHost* timerHost = nullptr;
-    // When set, the window's own timer runs on simulated time: each tick
-    // moves this clock, the poller's, on by a period, as fast as the loop
-    // runs (tests).
-    ManualClock* simulated = nullptr;
   };
 
   explicit CEntryDlg(const Parts& parts, QWidget* parent = nullptr);
@@ -134,7 +129,7 @@ class CEntryDlg : public QDialog {
   QSocketNotifier* m_hotplug = nullptr;  // likewise
   QPointer<CChartWindow> m_chart;
   QPointer<CPracticeWindow> m_practice;
-  QtTimerHost m_timerHost{m_parts.simulated};  // outlives the poller, which stops its timer there
+  QtTimerHost m_timerHost;  // outlives the poller, which stops its timer there
   std::unique_ptr<CJoystick> m_joystick;
   QtPrompts m_prompts;
   CSquareView* m_view = nullptr;

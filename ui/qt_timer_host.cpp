@@ -4,10 +4,7 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
-#include <QTimer>
 #include <ctime>
-
-#include "joystick/clock.h"
 
 namespace tavrel {
 namespace {
@@ -28,8 +25,8 @@ struct QtTimerHost::Timer {
   TimerCallback callback = nullptr;
   std::int64_t periodNs = 0;
   std::int64_t originNs = 0;  // the grid: originNs + n periods
-  std::int64_t armed = 0;     // the grid's index of the next expiration
-  bool armedFor = false;      // whether it is armed at all
+  std::int64_t next = 0;      // the grid's index of the next expiration
+  bool armed = false;         // whether one is to come at all
   std::int64_t last = 0;      // the index of the last tick
   bool running = false;
   bool paused = false;
@@ -37,33 +34,30 @@ struct QtTimerHost::Timer {
   std::unique_ptr<QSocketNotifier> ticks;
   std::unique_ptr<QSocketNotifier> news;  // the fd a pause waits for
   int newsFd = -1;
-  // Simulated time.
-  std::unique_ptr<QTimer> soon;
-  std::uint64_t skip = 0;
   ~Timer() {
     ticks.reset();
     if (tfd >= 0) close(tfd);
   }
 };
 
-QtTimerHost::QtTimerHost(ManualClock* simulated) : m_simulated(simulated) {}
+QtTimerHost::QtTimerHost() = default;
 QtTimerHost::~QtTimerHost() = default;
 
 void QtTimerHost::Arm(Timer& t, std::int64_t index) {
-  itimerspec spec{};
-  spec.it_interval = ToTimespec(t.periodNs);
+  itimerspec setting{};
+  setting.it_interval = ToTimespec(t.periodNs);
   // A time already past expires at once.
-  spec.it_value = ToTimespec(t.originNs + index * t.periodNs);
-  timerfd_settime(t.tfd, TFD_TIMER_ABSTIME, &spec, nullptr);
-  t.armed = index;
-  t.armedFor = true;
+  setting.it_value = ToTimespec(t.originNs + index * t.periodNs);
+  timerfd_settime(t.tfd, TFD_TIMER_ABSTIME, &setting, nullptr);
+  t.next = index;
+  t.armed = true;
 }
 
 void QtTimerHost::Disarm(Timer& t) {
   if (t.tfd < 0) return;
   const itimerspec none{};
   timerfd_settime(t.tfd, 0, &none, nullptr);
-  t.armedFor = false;
+  t.armed = false;
 }
 
 bool QtTimerHost::StartTimer(int id, std::uint32_t periodMs, TimerCallback callback) {
@@ -75,20 +69,6 @@ bool QtTimerHost::StartTimer(int id, std::uint32_t periodMs, TimerCallback callb
   t.periodNs = std::int64_t{periodMs} * 1'000'000;
   t.paused = false;
   if (t.news) t.news->setEnabled(false);
-  if (m_simulated) {
-    if (!t.soon) {
-      t.soon = std::make_unique<QTimer>();
-      QObject::connect(t.soon.get(), &QTimer::timeout, t.soon.get(), [this, &t] {
-        m_simulated->Advance(static_cast<std::uint32_t>(t.periodNs / 1'000'000 * (1 + t.skip)));
-        t.skip = 0;
-        Fire(t);
-      });
-    }
-    t.skip = 0;
-    t.soon->start(0);
-    t.running = true;
-    return true;
-  }
   if (t.tfd < 0) {
     t.tfd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (t.tfd < 0) return false;
@@ -99,8 +79,8 @@ bool QtTimerHost::StartTimer(int id, std::uint32_t periodMs, TimerCallback callb
         return;
       }
       // Ticks missed while the loop was busy are dropped, as Qt's timers do.
-      t.last = t.armed + static_cast<std::int64_t>(expirations) - 1;
-      t.armed = t.last + 1;
+      t.last = t.next + static_cast<std::int64_t>(expirations) - 1;
+      t.next = t.last + 1;
       if (t.news) t.news->setEnabled(false);
       Fire(t);
     });
@@ -114,9 +94,7 @@ bool QtTimerHost::StartTimer(int id, std::uint32_t periodMs, TimerCallback callb
 
 void QtTimerHost::Fire(Timer& t) {
   t.paused = false;
-  if (m_stats) {
-    m_stats->Tick(m_simulated ? std::int64_t{m_simulated->TickCount()} * 1'000'000 : NowNs());
-  }
+  if (m_stats) m_stats->Tick(NowNs());
   t.callback();
 }
 
@@ -127,7 +105,6 @@ void QtTimerHost::StopTimer(int id) {
   Timer& t = *it->second;
   t.running = false;
   t.paused = false;
-  if (t.soon) t.soon->stop();
   Disarm(t);
   if (t.news) t.news->setEnabled(false);
 }
@@ -136,28 +113,19 @@ bool QtTimerHost::PauseTimer(int id, int fd, std::uint32_t ticks) {
   const auto it = m_timers.find(id);
   if (it == m_timers.end() || !it->second->running) return false;
   Timer& t = *it->second;
-  if (m_simulated) {
-    if (fd >= 0) return false;
-    if (ticks == 0) {
-      t.soon->stop();
-    } else {
-      t.skip = ticks - 1;
-    }
+  if (ticks == 0) {
+    Disarm(t);
   } else {
-    if (ticks == 0) {
-      Disarm(t);
-    } else {
-      Arm(t, t.last + ticks);
+    Arm(t, t.last + ticks);
+  }
+  if (fd >= 0) {
+    if (!t.news || t.newsFd != fd) {
+      t.news = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+      t.newsFd = fd;
+      QObject::connect(t.news.get(), &QSocketNotifier::activated, t.news.get(),
+                       [this, id] { ResumeTimer(id); });
     }
-    if (fd >= 0) {
-      if (!t.news || t.newsFd != fd) {
-        t.news = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-        t.newsFd = fd;
-        QObject::connect(t.news.get(), &QSocketNotifier::activated, t.news.get(),
-                         [this, id] { ResumeTimer(id); });
-      }
-      t.news->setEnabled(true);
-    }
+    t.news->setEnabled(true);
   }
   t.paused = true;
   if (m_stats) m_stats->Slept();
@@ -171,14 +139,9 @@ void QtTimerHost::ResumeTimer(int id) {
   if (t.news) t.news->setEnabled(false);
   if (!t.running || !t.paused) return;
   t.paused = false;
-  if (m_simulated) {
-    t.skip = 0;
-    if (!t.soon->isActive()) t.soon->start(0);
-    return;
-  }
   // The first tick of the grid after now; one already due goes at once.
   std::int64_t next = (NowNs() - t.originNs) / t.periodNs + 1;
-  if (t.armedFor && t.armed < next) next = t.armed;
+  if (t.armed && t.next < next) next = t.next;
   Arm(t, next);
 }
 

@@ -12,24 +12,18 @@
 #include "joystick/timer_host.h"
 
 class QSocketNotifier;
-class QTimer;
 
 namespace tavrel {
 
-class ManualClock;
-
 class QtTimerHost : public TimerHost {
  public:
-  // With `simulated`, each tick moves that clock on by one period instead,
-  // and the ticks come as fast as the loop runs (tests).
-  explicit QtTimerHost(ManualClock* simulated = nullptr);
+  QtTimerHost();
   ~QtTimerHost() override;
   QtTimerHost(const QtTimerHost&) = delete;
   QtTimerHost& operator=(const QtTimerHost&) = delete;
 
   bool StartTimer(int id, std::uint32_t periodMs, TimerCallback callback) override;
   void StopTimer(int id) override;
-  // Simulated, there is no fd to wait for.
   bool PauseTimer(int id, int fd, std::uint32_t ticks) override;
   void ResumeTimer(int id) override;
   bool IsRunning(int id) const;
@@ -44,7 +38,6 @@ class QtTimerHost : public TimerHost {
   static void Arm(Timer& t, std::int64_t index);
   static void Disarm(Timer& t);
 
-  ManualClock* m_simulated;
   std::map<int, std::unique_ptr<Timer>> m_timers;
   TickStats* m_stats = nullptr;
 };

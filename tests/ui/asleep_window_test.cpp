@@ -1,11 +1,10 @@
-// The window's own loop sleeping while the stick rests, against a tick
-// every 5 ms: on simulated time, random walks and typed traces give the
-// same records and the same dots at the same times.
+// The window sleeping while the stick rests, against a tick every 5 ms: on
+// simulated time, with the window's events handled between ticks, random
+// walks and typed traces give the same records and the same dots at the
+// same times.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTest>
+#include <QCoreApplication>
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -14,6 +13,7 @@
 #include "joystick/clock.h"
 #include "joystick/drivers/replay/replay_driver.h"
 #include "joystick/joystick.h"
+#include "joystick/loop_timer_host.h"
 #include "output/event_output.h"
 #include "output/key_router.h"
 #include "output/sinks/print/print_sink.h"
@@ -45,15 +45,16 @@ Seen Play(Trace trace, std::uint32_t start, bool sleep, std::int32_t dwellMs) {
   KeyRouter router(sink);
   CEventOutput output(router);
   TickStats stats;
+  LoopTimerHost host(clock);
+  host.SetStats(&stats);
   CEntryDlg::Parts parts;
   parts.driver = &driver;
   parts.clock = &clock;
   parts.output = &output;
   parts.router = &router;
-  parts.simulated = &clock;
+  parts.timerHost = &host;
   parts.sleep = sleep;
   parts.dwellMs = dwellMs;
-  parts.stats = &stats;
   parts.beforeStart = [&] {
     origin = clock.TickCount();
     driver.SetOrigin(origin);
@@ -65,12 +66,12 @@ Seen Play(Trace trace, std::uint32_t start, bool sleep, std::int32_t dwellMs) {
          << "\n";
   };
   dlg.show();
-  QElapsedTimer wall;
-  wall.start();
-  while (now() < endMs && wall.elapsed() < 60000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  EXPECT_GE(now(), endMs) << "the window's loop stalled";
+  // The window's events between ticks, paused ones included.
+  host.Run([&] {
+    QCoreApplication::processEvents();
+    return now() < endMs;
+  });
+  EXPECT_GE(now(), endMs);
   EXPECT_EQ(errors.str(), "");
   // A run ends within a loop's pass after the last line: only what came
   // before it counts.

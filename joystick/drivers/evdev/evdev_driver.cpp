@@ -24,14 +24,16 @@ const char kAccessHelp[] =
 
 std::string EventPath(int n) { return "/dev/input/event" + std::to_string(n); }
 
-// An open event device, closed when it goes out of scope unless released.
-struct Device {
+}  // namespace
+
+// Closed when it goes.
+struct EvdevDevice {
   int fd = -1;
   libevdev* dev = nullptr;
   int openErrno = 0;    // open() failed
   int evdevErrno = 0;   // it opened, but libevdev refused it
 
-  explicit Device(const std::string& path) {
+  explicit EvdevDevice(const std::string& path) {
     fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
       openErrno = errno;
@@ -43,14 +45,16 @@ struct Device {
       dev = nullptr;
     }
   }
-  ~Device() {
+  ~EvdevDevice() {
     if (dev) libevdev_free(dev);
     if (fd >= 0) ::close(fd);
   }
-  Device(const Device&) = delete;
-  Device& operator=(const Device&) = delete;
+  EvdevDevice(const EvdevDevice&) = delete;
+  EvdevDevice& operator=(const EvdevDevice&) = delete;
   bool Ok() const { return dev != nullptr; }
 };
+
+namespace {
 
 bool HasKeyIn(const libevdev* d, unsigned first, unsigned count) {
   for (unsigned code = first; code < first + count; ++code) {
@@ -90,7 +94,7 @@ std::vector<EvdevJoystick> EvdevJoysticks() {
   std::vector<EvdevJoystick> found;
   for (int i = 0; i < kEventDevices; ++i) {
     const std::string path = EventPath(i);
-    Device d(path);
+    const EvdevDevice d(path);
     if (d.Ok() && IsJoystick(d.dev)) found.push_back({path, libevdev_get_name(d.dev)});
   }
   return found;
@@ -98,33 +102,52 @@ std::vector<EvdevJoystick> EvdevJoysticks() {
 
 EvdevJoystickDriver::EvdevJoystickDriver(std::string path, std::ostream& errors)
     : m_path(std::move(path)), m_errors(errors) {
-  Open();
+  if (!Open()) TakeVolts();
 }
 
 EvdevJoystickDriver::~EvdevJoystickDriver() { Close(); }
 
-void EvdevJoystickDriver::Take(const std::string& path, int fd, libevdev* dev) {
-  m_fd = fd;
-  m_dev = dev;
+void EvdevJoystickDriver::Take(const std::string& path, std::unique_ptr<EvdevDevice> device) {
+  m_device = std::move(device);
+  libevdev* const dev = m_device->dev;
   m_openPath = path;
-  const char* name = libevdev_get_name(m_dev);
+  const char* name = libevdev_get_name(dev);
   m_name = name && *name ? name : path;
-  m_minX = libevdev_get_abs_minimum(m_dev, ABS_X);
-  m_maxX = libevdev_get_abs_maximum(m_dev, ABS_X);
-  m_minY = libevdev_get_abs_minimum(m_dev, ABS_Y);
-  m_maxY = libevdev_get_abs_maximum(m_dev, ABS_Y);
+  m_minX = libevdev_get_abs_minimum(dev, ABS_X);
+  m_maxX = libevdev_get_abs_maximum(dev, ABS_X);
+  m_minY = libevdev_get_abs_minimum(dev, ABS_Y);
+  m_maxY = libevdev_get_abs_maximum(dev, ABS_Y);
   m_keys.clear();
   for (unsigned code = 0; code <= KEY_MAX; ++code) {
-    if (libevdev_has_event_code(m_dev, EV_KEY, code)) m_keys.push_back(code);
+    if (libevdev_has_event_code(dev, EV_KEY, code)) m_keys.push_back(code);
   }
   m_openError.clear();
+  TakeVolts();
+}
+
+void EvdevJoystickDriver::TakeVolts() {
+  // Even a lost device yields the rest position, so the tick that sees
+  // the failure types nothing odd.
+  if (!m_device) {
+    m_volts = {AxisToVoltsX(0), AxisToVoltsY(0), SwitchVolts(false)};
+    return;
+  }
+  libevdev* const dev = m_device->dev;
+  bool held = false;
+  for (std::size_t i = 0; i < m_keys.size() && !held; ++i) {
+    held = libevdev_get_event_value(dev, EV_KEY, m_keys[i]) != 0;
+  }
+  m_volts = {AxisToVoltsX(ToAxis(libevdev_get_event_value(dev, EV_ABS, ABS_X), m_minX, m_maxX)),
+             AxisToVoltsY(ToAxis(libevdev_get_event_value(dev, EV_ABS, ABS_Y), m_minY, m_maxY)),
+             SwitchVolts(held)};
 }
 
 bool EvdevJoystickDriver::Open() {
   if (!m_path.empty()) {
-    Device d(m_path);
+    auto device = std::make_unique<EvdevDevice>(m_path);
+    const EvdevDevice& d = *device;
     if (d.Ok() && HasAxes(d.dev)) {
-      Take(m_path, std::exchange(d.fd, -1), std::exchange(d.dev, nullptr));
+      Take(m_path, std::move(device));
       return true;
     }
     if (d.openErrno == ENOENT || d.openErrno == ENODEV || d.openErrno == ENXIO) {
@@ -152,7 +175,8 @@ bool EvdevJoystickDriver::Open() {
   std::string firstRefused;
   for (int i = 0; i < kEventDevices; ++i) {
     const std::string path = EventPath(i);
-    Device d(path);
+    auto device = std::make_unique<EvdevDevice>(path);
+    const EvdevDevice& d = *device;
     if (d.openErrno == ENOENT) continue;
     ++existing;
     if (d.openErrno != 0) {
@@ -163,7 +187,7 @@ bool EvdevJoystickDriver::Open() {
       continue;
     }
     if (d.Ok() && IsJoystick(d.dev)) {
-      Take(path, std::exchange(d.fd, -1), std::exchange(d.dev, nullptr));
+      Take(path, std::move(device));
       return true;
     }
   }
@@ -191,21 +215,19 @@ bool EvdevJoystickDriver::Open() {
 }
 
 void EvdevJoystickDriver::Close() {
-  if (m_dev) libevdev_free(m_dev);
-  if (m_fd >= 0) ::close(m_fd);
-  m_dev = nullptr;
-  m_fd = -1;
+  m_device.reset();
+  TakeVolts();
 }
 
 bool EvdevJoystickDriver::Reopen() {
-  if (!m_dev && !Open()) return false;
+  if (!m_device && !Open()) return false;
   m_readErrno = 0;
   m_reported = false;
   return true;
 }
 
 std::int16_t EvdevJoystickDriver::Status() const {
-  if (m_dev) return 0;
+  if (m_device) return 0;
   if (m_readErrno == 0) return kStatusNoJoystick;
   return m_readErrno == ENODEV ? kStatusDisconnected : kStatusReadFailed;
 }
@@ -213,17 +235,22 @@ std::int16_t EvdevJoystickDriver::Status() const {
 std::int16_t EvdevJoystickDriver::Drain() {
   input_event ev;
   unsigned flag = LIBEVDEV_READ_FLAG_NORMAL;
+  bool news = false;
   for (;;) {
-    const int rc = libevdev_next_event(m_dev, flag, &ev);
-    if (rc == LIBEVDEV_READ_STATUS_SUCCESS) continue;
+    const int rc = libevdev_next_event(m_device->dev, flag, &ev);
+    if (rc == LIBEVDEV_READ_STATUS_SUCCESS) {
+      news = true;
+      continue;
+    }
     if (rc == LIBEVDEV_READ_STATUS_SYNC) {
       // Events were lost: libevdev asks the device for its state and
       // hands over what changed.
+      news = true;
       flag = LIBEVDEV_READ_FLAG_SYNC;
       continue;
     }
     if (rc == -EAGAIN) {
-      if (flag == LIBEVDEV_READ_FLAG_NORMAL) return 0;
+      if (flag == LIBEVDEV_READ_FLAG_NORMAL) break;
       flag = LIBEVDEV_READ_FLAG_NORMAL;
       continue;
     }
@@ -231,35 +258,16 @@ std::int16_t EvdevJoystickDriver::Drain() {
     Close();
     return Status();
   }
+  // A tick without news, as every tick at rest, reads what the last one did.
+  if (news) TakeVolts();
+  return 0;
 }
 
 std::int16_t EvdevJoystickDriver::ReadVolts(std::uint16_t, std::int16_t channel, std::uint16_t,
                                             double& volts) {
   if (channel < 0 || channel > 2) return kStatusNoSuchChannel;
-  const std::int16_t status = channel == 0 && m_dev ? Drain() : Status();
-  // Even a failing read yields the rest position, so the tick that sees
-  // the failure types nothing odd.
-  const auto axis = [this](unsigned code, int min, int max) -> std::int16_t {
-    return m_dev ? ToAxis(libevdev_get_event_value(m_dev, EV_ABS, code), min, max) : 0;
-  };
-  switch (channel) {
-    case 0:
-      volts = AxisToVoltsX(axis(ABS_X, m_minX, m_maxX));
-      break;
-    case 1:
-      volts = AxisToVoltsY(axis(ABS_Y, m_minY, m_maxY));
-      break;
-    default: {
-      bool held = false;
-      if (m_dev) {
-        for (std::size_t i = 0; i < m_keys.size() && !held; ++i) {
-          held = libevdev_get_event_value(m_dev, EV_KEY, m_keys[i]) != 0;
-        }
-      }
-      volts = SwitchVolts(held);
-      break;
-    }
-  }
+  const std::int16_t status = channel == 0 && m_device ? Drain() : Status();
+  volts = m_volts[static_cast<std::size_t>(channel)];
   return status;
 }
 
@@ -291,11 +299,8 @@ std::int16_t EvdevJoystickDriver::ReportStatus(std::int16_t status, const char* 
 }
 
 DriverChange EvdevJoystickDriver::NextChange() {
-  if (!m_dev) return {};
-  DriverChange change;
-  change.kind = DriverChange::Kind::Event;
-  change.fd = m_fd;
-  return change;
+  if (!m_device) return {};
+  return {DriverChange::Kind::Event, m_device->fd};
 }
 
 }  // namespace tavrel

@@ -5,16 +5,18 @@
 // has moved, so that a resting stick costs no wakeups.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "joystick/driver.h"
 
-struct libevdev;
-
 namespace tavrel {
+
+struct EvdevDevice;  // an open event device and libevdev's view of it
 
 struct EvdevJoystick {
   std::string path;  // /dev/input/eventN
@@ -41,7 +43,7 @@ class EvdevJoystickDriver : public AcquisitionDriver {
   EvdevJoystickDriver(const EvdevJoystickDriver&) = delete;
   EvdevJoystickDriver& operator=(const EvdevJoystickDriver&) = delete;
 
-  bool IsOpen() const { return m_dev != nullptr; }
+  bool IsOpen() const { return m_device != nullptr; }
   // After a failed read: true when the joystick is there again (opened
   // afresh at the same path, or found again by a new look through
   // /dev/input), and the next failure is reported afresh. Never blocks.
@@ -54,7 +56,7 @@ class EvdevJoystickDriver : public AcquisitionDriver {
   const std::string& Path() const { return m_openPath; }
 
   // Channel 0 takes in every event the device has queued; 1 and 2 read
-  // the state that leaves.
+  // the state that leaves. Without news the volts stay as they were.
   std::int16_t ReadVolts(std::uint16_t device, std::int16_t channel, std::uint16_t gain,
                          double& volts) override;
   std::int16_t ReportStatus(std::int16_t status, const char* function,
@@ -64,15 +66,17 @@ class EvdevJoystickDriver : public AcquisitionDriver {
 
  private:
   bool Open();
-  void Take(const std::string& path, int fd, libevdev* dev);
+  void Take(const std::string& path, std::unique_ptr<EvdevDevice> device);
   void Close();
   std::int16_t Status() const;
   std::int16_t Drain();
+  // The three channels from the device's state; the rest position when closed.
+  void TakeVolts();
 
   std::string m_path;
   std::ostream& m_errors;
-  int m_fd = -1;
-  libevdev* m_dev = nullptr;
+  std::unique_ptr<EvdevDevice> m_device;
+  std::array<double, 3> m_volts{};
   std::string m_openPath;
   std::string m_name;
   int m_minX = 0, m_maxX = 0, m_minY = 0, m_maxY = 0;
