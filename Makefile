@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `make test`: install what is missing, build, and run every test, then the
 # whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the Windows program's tests under Wine, each fuzz target for

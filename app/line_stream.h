@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An output stream that hands each complete line to a function: the
 // driver's failure report goes to standard error and, in the window, to a
 // message box as well.

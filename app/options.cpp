@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/options.h"
 
 #include "app/chart_file.h"
@@ -368,6 +371,6 @@ std::string HelpText() {
          "error.\n";
 }
 
-std::string VersionText() { return "tavrel 0.1.0\n"; }
+std::string VersionText() { return "tavrel 0.1.0\nFree software: GNU GPL 3 or later.\n"; }
 
 }  // namespace tavrel

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What each platform's program does its own way: the window, the list of
 // joysticks, and a PNG of the chart (platform_linux.cpp with Qt and SDL,
 // platform_windows.cpp). Each returns the exit status.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linux: the Qt window (window.cpp), joysticks through evdev and SDL, and the chart's
 // PNG through Qt's offscreen platform.
 #include <gio/gio.h>
@@ -10,6 +13,7 @@
 #include "joystick/drivers/evdev/evdev_driver.h"
 #include "joystick/drivers/sdl/sdl_driver.h"
 #include "ui/qt_chart_painter.h"
+#include "ui/qt_messages.h"
 
 namespace tavrel {
 
@@ -50,6 +54,7 @@ bool WriteChartPngFile(const std::string& path, const Alphabet& table, int& argc
                       std::string& error) {
   // Fonts and painting only: no window, so no display either.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  QuietMissingRuntimeDirWarning();
   QGuiApplication app(argc, argv);
   return WriteChartPng(path, table, error);
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows: the list of joysticks and the chart's PNG; the window is in
 // window_windows.cpp.
 #include <windows.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/platform.h"
 
 #include <fcntl.h>
@@ -16,6 +19,7 @@
 #include "app/session.h"
 #include "app/window_run.h"
 #include "ui/entry_app.h"
+#include "ui/qt_messages.h"
 
 namespace tavrel {
 namespace {
@@ -95,6 +99,7 @@ int RunWindow(const Options& o, int& argc, char** argv, std::ostream& out, std::
   WindowRun run(o, out, err, startNs);
   if (!run.Open(reports)) return 1;
 
+  QuietMissingRuntimeDirWarning();
   CEntryApp app(argc, argv);
   CEntryDlg::Parts parts;
   run.Fill(parts, joystickFailed);

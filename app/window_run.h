@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window's run does the same on every platform: the joystick
 // source, the square file's check, the sink with the router in front of it
 // that practice takes the keys from, the parts every window is wired to,

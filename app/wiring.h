@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the headless program and the window share: the joystick source and
 // the input sink, opened from the command line.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linux: joysticks through evdev or SDL, measurement boards through comedilib; keys
 // into X11 through XTest, into a Wayland session through the desktop's own
 // route, or into the kernel through uinput.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows: any joystick the system's joystick API sees, or a measurement
 // board through its vendor's runtime; keys and the mouse through SendInput.
 #include <windows.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The baseline of the window benchmarks: a bare Qt 6 Widgets program with
 // one shown 330 x 330 window and one 5 ms Qt::PreciseTimer doing nothing.
 // It prints what `tavrel --stats` prints, in the same words, so the two can

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What completion adds to a tick: the candidates after a letter (the first
 // letter of a word is the most to look through: every word it begins), and
 // a pick with the candidates after it. The budget: under 50 microseconds.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The headless program on a long replayed trace, against real time: the
 // trace types several hundred words with the default dwell.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Key latency in another X client that holds the focus, three ways in one
 // run (make bench runs it under its own Xvfb):
 //   raw      XTestFakeKeyEvent and XFlush, the floor

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The poller's cost: one running tick, and a long trace replayed on
 // simulated time.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the monotonic clock, then becomes the program it is given, so that
 // a benchmark can time a process from its very start (loading included):
 //   spawn_clock PROGRAM ARGS...     prints "spawn MONOTONIC_MS" on stderr

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One stroke as the controller makes it: a few hundred points through the
 // corners (each point drawn and hit-tested), then the end of the stroke
 // with its table lookup.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A simulated expert on the standard phrase set: every phrase typed through
 // the controller on simulated time from a generated trace (150 ms a corner,
 // a rest just long enough for the dwell, or a press and release of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How soon a poller that sleeps while the stick rests sees the stick move:
 // from the moment a device has a new sample (written to a pipe, as the
 // kernel makes an evdev device readable) to the tick that reads it, on the

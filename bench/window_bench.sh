@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The window program beside its baseline, in one run on one private X
 # server (Xvfb with openbox), all three at once so that they share whatever
 # else the machine is doing:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's memory over an hour of use, on simulated time: the real
 // window (under Xvfb) on a generated trace that types for an hour, its
 // poller ticked as fast as it goes, every repaint done. Prints the resident

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-building the Windows program with mingw-w64 (Debian's
 # g++-mingw-w64-x86-64, the POSIX-threads flavour for std::thread), its
 # tests run under Wine.

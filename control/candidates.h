@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the square shows of the text-entry state beyond the stroke, the same
 // on every front end: the words completion offers, at their pick corners,
 // and an accent waiting for its letter, above the centre box.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's commands as plain data, for every front end: the menu, its
 // accelerators, the rules that enable and mark its items, the dwell
 // settings, and the checks of the Choose Number box. No platform here.

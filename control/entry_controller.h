@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The logic of the main window: joystick events become strokes, quick
 // gestures, dwell and switch completions, mouse motion and clicks, and the
 // tracing, saving and opening of the square. It reaches the world only

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a window of ours goes beside its owner, for every front end. All
 // rectangles are outer ones, frames included, with exclusive right and
 // bottom edges, in screen pixels.

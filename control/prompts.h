@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The modal questions the controller asks. The window implements them with
 // real dialogs whose nested loops keep the poller ticking, so joystick
 // events arrive while a question is open.

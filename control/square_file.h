@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The square file: the square's rectangle and its two ratios, eight values,
 // one per CRLF line, always in the C locale.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What was typed, for the window to show under the square: the last
 // characters that the records left in the application, as a plain-text
 // field would hold them, a backspace taking one away. It passes every

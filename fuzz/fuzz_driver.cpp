@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The poller and the entry controller fed whatever the driver could say:
 // any voltages (NaN, infinities, huge values), failing statuses, a flapping
 // switch, jumps of the clock, restarts after a failure, mode and dwell

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line, whatever the arguments (the input, split at NUL bytes).
 // Accepted options stay within their documented ranges; refused ones give
 // one line naming what is wrong and leave the options untouched.

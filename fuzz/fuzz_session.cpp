@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The practice summary reader (tavrel-plot reads files others may send),
 // whatever the bytes. A summary it accepts has a normal form (written back)
 // that reads back to the same and writes back the same; one it refuses says

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The square-file reader, whatever the bytes. A file it accepts has a normal
 // form (written back) that reads back to the same rectangle and ratios to
 // within the six decimals of the format, and writes back the same again;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table-file reader, whatever the bytes. A table it accepts has its
 // keys in increasing order, each once, of one to eight corners, none the
 // stroke into mouse mode nor ending in TL; each value is a character, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The trace-file parser, whatever the bytes. A trace it accepts replays
 // exactly as its normal form does (written back and read again); one it
 // refuses says FILE:LINE for every fault and leaves the trace untouched.

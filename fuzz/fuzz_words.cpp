@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The word-list reader, whatever the bytes, and completion over what it
 // accepts. A list it accepts holds each word once, lower case, in order,
 // with its order by count a permutation from the most written down; the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The acquisition-driver seam: where the poller's three channel voltages
 // come from (a DAQ board, any joystick, a recorded trace, a test script).
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The poller: every 5 ms it reads the two axes and the switch, waits out
 // the settle period, smooths the axes, and reports what happened through
 // its event slots, synchronously, from inside the tick.

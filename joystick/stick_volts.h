@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How a game controller's stick and buttons stand in for the analog
 // joystick's three channels, the same for every joystick driver: each axis
 // over the nominal range around the rest position, and the switch at 5 V

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the poll timer really did: how many ticks, how fast, and how even
 // their intervals were. Fixed memory, whatever the run's length.
 #pragma once

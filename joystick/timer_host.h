@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the poller puts its periodic timer on: the window's event loop,
 // a headless loop, or a test that fires ticks by hand.
 #pragma once

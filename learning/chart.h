@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The gesture chart: every character of the table as a small square with
 // its corner path, drawn from the table itself, for the chart window, a
 // printed page (SVG or PNG) and the tests.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Practice on the standard phrase set, measured the way text-entry studies
 // measure: words per minute, the uncorrected error rate by minimum string
 // distance, and the corrected errors (backspaces).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a practice window shows and does, for every front end: the session
 // on the standard phrases, the keys taken from the user's application while
 // it is open, its texts, saving the summary, and the question before a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One synthetic input event, as plain values, and the seam that delivers
 // it to the focused application.
 #pragma once

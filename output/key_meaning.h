@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a virtual-key code stands for on a keyboard without Windows: the
 // one table every Linux sink and the text sink translate from.
 #pragma once

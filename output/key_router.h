@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sends the keys to another sink for a while (practice takes them), and
 // everything else, mouse actions included, on to the usual target.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A route that cannot type a character says so once, at the first such
 // character, on standard error; the character and every later one it
 // cannot type are left out, and nothing else goes out in their place.

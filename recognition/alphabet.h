@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table in use: which character each corner sequence types. The
 // built-in table, the extended one (the built-in table with punctuation,
 // symbols and accents), or a person's own table read from a file.

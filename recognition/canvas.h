@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing operations the painting code needs. Pens and brushes are
 // values: selecting one returns the one it replaces, so a drawing step can
 // put back exactly what it found.

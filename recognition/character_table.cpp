@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The alphabet: every key of the character table, as the corners of its
 // stroke, first corner first. Built into the program; nothing loads it.
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing of the square and its corners. Every step puts back the pen and
 // brush it found, in reverse order of selection.
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Points, rectangles and the small geometric helpers shared by the square,
 // the poller and the controllers. Client pixels, y grows downward.
 #pragma once

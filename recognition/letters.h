@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Characters beyond the built-in bytes: what a stroke yields, capitals,
 // accents waiting for their letter, and UTF-8. Platform-free on purpose: no
 // locale decides what a capital is, so every platform types the same.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Conversions that never overflow. Wherever the value fits they give exactly
 // what a plain truncating conversion gives; beyond that they saturate.
 #pragma once

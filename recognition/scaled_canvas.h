@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture at a size of its own: every coordinate, line and text of a
 // drawing grows by the same factor, so that the window at 200 % is the
 // window at 100 % with each pixel twice as wide and high. A line n pixels

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plain-text files people write for the program (a table, a word
 // list): read whole, then taken a line at a time, a Windows line end
 // counting as a line end.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer targets with clang (AddressSanitizer and UBSan) in
 # build-fuzz and runs them side by side for SECONDS each, from the seed
 # corpora in fuzz/corpus with the dictionaries in fuzz/dict. What a run

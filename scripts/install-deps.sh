@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that building and testing need. Does nothing
 # when they are all present. Runs as root, or through sudo.
 set -euo pipefail
+cd "$(dirname "$0")"
+. ./apt-lock.sh
 
 packages=(
   cmake g++ make ninja-build pkg-config
@@ -11,7 +16,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev libglib2.0-dev fonts-dejavu-core
   openbox x11-utils xdotool imagemagick xterm
   dbus dbus-bin dbus-daemon at-spi2-core python3-gi python3-pyatspi gir1.2-atspi-2.0
-  locales dpkg-dev desktop-file-utils
+  locales dpkg-dev desktop-file-utils lintian appstream reuse man-db nsis zip unzip
   mutter kwin-wayland sway xwayland gir1.2-gtk-3.0 grim x11-xserver-utils x11-xkb-utils
   pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
   clang libclang-rt-14-dev
@@ -46,8 +51,11 @@ fi
 if [ ${#missing[@]} -gt 0 ]; then
   echo "install-deps: installing ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  "${as_root[@]}" apt-get update -q
-  "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+  wait_for_package_locks
+  # Should another install start between the look and ours, apt waits too.
+  apt_wait=(-o DPkg::Lock::Timeout=600)
+  "${as_root[@]}" apt-get "${apt_wait[@]}" update -q
+  "${as_root[@]}" apt-get "${apt_wait[@]}" install -y -q --no-install-recommends "${missing[@]}"
 fi
 if [ $need_locale -eq 1 ]; then
   echo "install-deps: generating the $test_locale locale"

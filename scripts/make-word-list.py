@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes learning/data/words-en.tsv from Debian's python3-zxcvbn.
 
 Its English Wikipedia and US television and film lists rank words by

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Remakes the README's practice plot from replayed sessions: eight sessions
 # of ten phrases by a simulated learner who holds each corner less long and
 # slips less often from one session to the next, each replayed through

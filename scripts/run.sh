@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What `make run` starts: on a desktop, the window on the first joystick
 # SDL sees, or, with none, on the demo trace in real time with its text
 # printed here (nothing is typed into other windows); without a display,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Remakes the README's screenshots of the window from the demo trace, on a
 # private X server with openbox: at start (the wait box), during a stroke,
 # while a square is traced, with the Dwell menu open, in mouse mode, and

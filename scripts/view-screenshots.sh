@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Remakes the README's screenshots of the window at each size and in high
 # contrast, during the demo's first stroke, on a private X server large
 # enough for 300 % (with openbox): the Qt window from build/, and with

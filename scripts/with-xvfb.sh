@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command against a private Xvfb server that this script starts and
 # stops. Xvfb picks a free display itself, so runs can go in parallel.
 #   with-xvfb.sh [--openbox] COMMAND...

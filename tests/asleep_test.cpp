@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sleeping while the stick rests must change nothing: for random walks and
 // for traces of real typing, every record and the time it happens at are
 // the same as with a tick every 5 ms (--no-sleep). The window's loop has

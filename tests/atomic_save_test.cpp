@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a save interrupted at any step leaves: the old file whole (or the new
 // one whole, had it finished), and a message saying why when the program is
 // still there to say it. Each case runs in a child process, which is killed,

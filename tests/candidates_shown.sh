@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Whether a screenshot shows word completion's candidates: at least 200
 # pixels of their dark blue (three short words have 400 and more; a
 # desktop without them, xterm's icon included, about 30). Prints the count;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The evdev driver and the hot-plug monitor against a played event device
 // and udev monitor (fakes/fake_evdev.cpp, linked in): libevdev's own reads
 // and ioctls, on a FIFO the test writes the kernel's events into.

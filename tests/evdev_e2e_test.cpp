@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program itself, headless on real time, on a joystick's event device:
 // the played device of fakes/fake_evdev.cpp preloaded into it, moved,
 // unplugged and plugged in again from the test while it runs.
@@ -72,24 +75,28 @@ TEST_F(EvdevProgram, AutoTakesTheEventDeviceAndAStrokeTypes) {
       << p.Err();
 }
 
-TEST_F(EvdevProgram, WithReconnectAnUnpluggedJoystickIsTakenUpWhenUdevSaysItIsBack) {
-  FakeStick stick(dir.path);
-  Process p({TAVREL_BIN, "--headless", "--source", "evdev:" + stick.Device(), "--output", "print",
-             "--reconnect"},
-            {}, Env(stick));
-  ASSERT_TRUE(WaitFor(p, "tavrel: ready")) << p.Err();
-  stick.Unplug();
-  ASSERT_TRUE(WaitFor(p, "tavrel: joystick 'Fake Gamepad' (/dev/input/event7) was disconnected; "
-                         "plug it in again: the program goes on as soon as it is back.\n"))
-      << p.Err();
-  stick.Plug();
-  ASSERT_TRUE(WaitFor(p, "tavrel: the joystick is back")) << p.Err();
-  ASSERT_TRUE(WaitFor(p, "tavrel: ready", 2)) << p.Err();
-  Stroke(p, stick);
-  p.Signal(SIGINT);
-  EXPECT_EQ(p.Wait(), 0) << p.Err();
-  EXPECT_EQ(Records(p.Out()), fullStop) << p.Out();
-  EXPECT_EQ(p.Err().find("disconnected"), p.Err().rfind("disconnected")) << "said once: " << p.Err();
+TEST_F(EvdevProgram, WithReconnectAnUnpluggedJoystickIsTakenUpWhenItIsBack) {
+  // Announced by udev, and not: then the look once a second finds it.
+  for (const bool announced : {true, false}) {
+    SCOPED_TRACE(announced ? "udev announces it" : "udev is silent");
+    FakeStick stick(dir.path);
+    Process p({TAVREL_BIN, "--headless", "--source", "evdev:" + stick.Device(), "--output",
+               "print", "--reconnect"},
+              {}, Env(stick));
+    ASSERT_TRUE(WaitFor(p, "tavrel: ready")) << p.Err();
+    stick.Unplug(announced);
+    ASSERT_TRUE(WaitFor(p, "tavrel: joystick 'Fake Gamepad' (/dev/input/event7) was disconnected; "
+                           "plug it in again: the program goes on as soon as it is back.\n"))
+        << p.Err();
+    stick.Plug(announced);
+    ASSERT_TRUE(WaitFor(p, "tavrel: the joystick is back")) << p.Err();
+    ASSERT_TRUE(WaitFor(p, "tavrel: ready", 2)) << p.Err();
+    Stroke(p, stick);
+    p.Signal(SIGINT);
+    EXPECT_EQ(p.Wait(), 0) << p.Err();
+    EXPECT_EQ(Records(p.Out()), fullStop) << p.Out();
+    EXPECT_EQ(p.Err().find("disconnected"), p.Err().rfind("disconnected")) << "said once: " << p.Err();
+  }
 }
 
 TEST_F(EvdevProgram, AJoystickThatCannotBeReadEndsTheProgramWithOneLineOnWhy) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tavrel program itself, headless, on replayed traces.
 #include <gtest/gtest.h>
 
@@ -392,7 +395,7 @@ TEST_F(Headless, HelpListsEveryOptionWithItsDefault) {
                         "/etc/default/keyboard", "--table", "extended"}) {
     EXPECT_NE(r.out.find(s), std::string::npos) << s;
   }
-  EXPECT_EQ(Tavrel({"--version"}).out, "tavrel 0.1.0\n");
+  EXPECT_EQ(Tavrel({"--version"}).out, "tavrel 0.1.0\nFree software: GNU GPL 3 or later.\n");
 }
 
 // A measurement board, through a stand-in for comedilib loaded as the real

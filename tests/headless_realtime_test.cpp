@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The headless program on real time with a joystick: SDL's virtual
 // joystick, moved from the test while the program's loop runs.
 #include <SDL.h>

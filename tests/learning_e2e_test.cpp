@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chart files and a practice session, through the program itself.
 #include <gtest/gtest.h>
 
@@ -66,8 +69,12 @@ TEST(ChartFile, SvgIsValidXmlWithEveryKeyAndPngHasThePagesSize) {
   EXPECT_EQ(keys, 150);
 
   const std::string png = (temp.path / "chart.PNG").string();
-  r = testing::Run({TAVREL_BIN, "--chart", png}, kNoDisplay);
+  // As on a machine with no login session, which has no runtime folder.
+  std::vector<std::string> bare = kNoDisplay;
+  bare.push_back("XDG_RUNTIME_DIR");
+  r = testing::Run({TAVREL_BIN, "--chart", png}, bare);
   ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
   const QImage image(QString::fromStdString(png), "PNG");
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(kPage.width, kPage.height));

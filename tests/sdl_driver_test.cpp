@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The SDL driver against SDL's own virtual joystick, in process, headless:
 // the same path a real device takes through SDL.
 #include <SDL.h>

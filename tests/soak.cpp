@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A day of use on simulated time, through the same parts as the headless
 // program: the poller on a driver fed with generated strokes, the entry
 // controller, the output and a text sink. Between phrases it does what a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // End to end under Xvfb: what the XTest sink sends arrives in another X
 // client, the receiver, which holds the focus.
 #include <gtest/gtest.h>

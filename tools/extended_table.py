@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Chooses the corner sequences of the extended table and writes it.
 
 Characters are taken most frequent first. Each takes, among the sequences

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tavrel-plot: progress across practice sessions, from the CSV files that
 // tavrel --practice and Help > Practice save, as an SVG plot.
 #include <fstream>
@@ -20,7 +23,9 @@ int main(int argc, char** argv) {
       std::cout << "Usage: tavrel-plot [-o OUT.svg] SESSION.csv...\n"
                    "Plots words per minute and the error rates of practice sessions, in the\n"
                    "order given (a file may hold several sessions), as SVG on standard output\n"
-                   "or in OUT.svg.\n";
+                   "or in OUT.svg.\n"
+                   "  -o OUT.svg   write the plot to OUT.svg instead of standard output\n"
+                   "  --help       show this help and exit\n";
       return 0;
     }
     if (a == "-o" && i + 1 < argc) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a trace that types a text: each character by its shortest corner
 // sequence in the table (a capital adds the final top-left corner, a letter
 // with an accent is the accent's stroke and then the letter's), each corner held

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tavrel-tracegen: writes a trace file that types a text, for the headless
 // program's --source replay:FILE.
 #include <charconv>
@@ -111,6 +114,7 @@ int main(int argc, char** argv) {
                    "rest in the centre box (or, with --switch, a press and release of the switch,\n"
                    "for --dwell 0); spaces are quick flicks into the right band unless\n"
                    "--corner-space writes them through their corners.\n"
+                   "  --file FILE          type the text of FILE instead of TEXT\n"
                    "  --corner-ms MS       how long each corner is held (default 150)\n"
                    "  --rest-ms MS         how long each rest ends a gesture (default 450)\n"
                    "  --practice SEED COUNT  a practice session instead of TEXT: the first COUNT\n"
@@ -125,7 +129,10 @@ int main(int argc, char** argv) {
                    "  --words FILE         with --complete: the words of tavrel --words FILE\n"
                    "  --table TABLE        the strokes of tavrel --table TABLE: default, extended\n"
                    "                       or a table file (default: default); a letter with an\n"
-                   "                       accent is the accent's stroke, then the letter's\n";
+                   "                       accent is the accent's stroke, then the letter's\n"
+                   "  --switch             end each gesture with the switch, for tavrel --dwell 0\n"
+                   "  --corner-space       write each space as its stroke through the corners\n"
+                   "  --help               show this help and exit\n";
       return 0;
     } else if (!a.starts_with("--") && !haveText) {
       text = std::string(a);

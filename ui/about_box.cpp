@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/about_box.h"
 
 #include <QDialog>
@@ -15,8 +18,8 @@ void RunAboutBox(QWidget* owner) {
   QDialog box(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint);
   box.setWindowTitle("About Rondel Tavrel");
-  // 179 by 86 dialog units of an 8-point dialog font.
-  box.setFixedSize(269, 140);
+  // 179 by 100 dialog units of an 8-point dialog font.
+  box.setFixedSize(269, 163);
   auto* icon = new QLabel(&box);
   icon->setPixmap(AppIcon().pixmap(32, 32));
   icon->setGeometry(20, 18, 32, 32);
@@ -26,8 +29,12 @@ void RunAboutBox(QWidget* owner) {
   auto* line = new QLabel("Type and point with a joystick.", &box);
   line->setGeometry(75, 65, 190, 28);
   line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* licence = new QLabel("Free software: GNU GPL 3 or later.", &box);
+  // Across the box: the text column is too narrow for it in Linux's fonts.
+  licence->setGeometry(10, 100, 249, 18);
+  licence->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   auto* ok = new QPushButton("OK", &box);
-  ok->setGeometry(98, 106, 75, 23);
+  ok->setGeometry(98, 130, 75, 23);
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
   if (owner) CentreOver(box, *owner);

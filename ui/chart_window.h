@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The gesture chart in a window of its own, beside the square. Like the
 // main window it never takes the keyboard, so it can stay open while the
 // user writes.

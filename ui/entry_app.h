@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application object: start-up, then the main window's run. When the
 // window ends, the program ends.
 #pragma once

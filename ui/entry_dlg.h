@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: the square the user writes in, under a menu bar. It
 // owns the poller and the entry controller (and with it the square) and
 // implements their seams on Qt; the logic itself stays in the controller.

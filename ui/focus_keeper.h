@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keeps the keyboard with the user's application across one of our boxes.
 // A box that needs typing takes the keyboard while it is open; when it
 // closes, the window manager may hand the keyboard to any window, ours

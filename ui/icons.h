@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Icons 128 (the application) and 131 (the wait box), drawn by us and
 // rendered from the program's resources at their image sizes.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Choose Number": asks for a custom dwell time from 1 to 2000 ms. An edit
 // field that takes only digits when typed, with up and down arrows beside
 // it; OK checks the text and keeps the box open until it is a number in

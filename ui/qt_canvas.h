@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The canvas seam over a QPainter, with the pixel rules of the picture the
 // window was designed in: a rectangle (l, t, r, b) outlines columns l to
 // r - 1 and rows t to b - 1, and an ellipse fills the same box.

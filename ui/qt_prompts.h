@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controller's questions as real Qt boxes. Each runs a nested event
 // loop, in which the poller keeps ticking; each takes the keyboard only
 // while it is open and then gives it back to the window that had it.

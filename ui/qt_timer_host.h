@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The poller's timer on the Qt event loop: every loop that runs, nested
 // modal ones included, dispatches its ticks on the main thread. A timerfd
 // keeps them on a grid of the monotonic clock, so that a timer that slept

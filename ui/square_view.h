@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's client area below the menu bar, 330 by 330 pixels:
 // the square the user writes in. It is the view seam of the controller.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keeps the keyboard with the user's application on sway. sway focuses an
 // Xwayland window when it is shown, clicked or (with focus following the
 // mouse) merely pointed at, whatever the window asks; so whenever a window

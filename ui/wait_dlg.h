@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The wait box shown while the joystick is acquired. It never takes the
 // keyboard, has no close button, and Enter, Esc and the window manager's
 // close do nothing: it goes when the poller has settled, or with its owner.

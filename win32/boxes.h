@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The boxes of the Windows program: the wait box, Choose Number, About,
 // and a driver's message that blocks nothing.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application object of the Windows program: start-up, the keyboard
 // accelerators, then the main window's modal run. When the window ends,
 // the program ends.

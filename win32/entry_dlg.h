@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window on Win32: dialog 102 with menu 129, the square drawn
 // with GDI. It owns the poller and the entry controller (and with it the
 // square) and implements their seams; the logic stays in the controller

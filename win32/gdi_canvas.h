@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The canvas seam over a GDI device context. The stock black pen and the
 // null brush are the system's own objects; every other pen or brush is
 // made when first selected, used again for the same value (a repaint

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Practice in a window of its own beside the square: one phrase of the
 // standard set at a time, and what the user writes goes into this window's
 // field instead of the focused application while it is open. Like the main

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* Resource numbers of the Windows program, for the resource script and the
    code. C preprocessor only: windres reads it too. */
 #pragma once

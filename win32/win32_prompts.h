@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controller's questions as the system's own boxes and file dialogs,
 // owned by the main window. Their nested loops keep the poller ticking.
 #pragma once

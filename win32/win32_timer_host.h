@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The poller's timer on Windows at a true 200 Hz: SetTimer runs at the
 // system tick (about 64 Hz, 100 Hz under Wine), so a thread of ours waits on
 // a high-resolution waitable timer and posts each tick to a message-only

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Word completion as the user writes: which words are offered at the three
 // pick corners after each letter, what a pick types, and how a backspace
 // right after a pick takes it back. Platform-free; the controller tells it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The words that completion offers, with how often each is written, and the
 // candidates for the letters of a word begun.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a measurement board's driver says when a read fails: once, why the
 // board cannot be read at all or why the read failed, with the library's
 // own words. Every later failure is still a failure, but says nothing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A library of a driver, loaded when the driver is first used rather than
 // at start-up, with its functions looked up by name: dlopen on Linux,
 // LoadLibrary on Windows. It stays loaded for the rest of the run.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the Windows program's icons from the same pictures as the Qt
 // window's: `tavrel-make-icons SVG OUT.ico SIZE:BITS...`. Each image is
 // rendered at its size, mapped to a 16 or 256 colour palette where it has

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The window as assistive tools see it, through the accessibility bus
 (AT-SPI): the menu's items with their names, marks and enabled state, one
 item invoked through the bus, and a box's fields and buttons.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the accessibility bus as a desktop session does, says that an
 # assistive tool is listening, runs the program and checks it through the
 # bus. Run inside a private X server and D-Bus session:

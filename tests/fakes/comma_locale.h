@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A locale whose decimal point is a comma, as a desktop in German sets it,
 // by the name the platform knows it under.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-in for comedilib, built as libcomedi.so.0 and found before the
 // real one through LD_LIBRARY_PATH, so that the comedi driver loads it the
 // way it loads the real library. It is one board, /dev/comedi-fake (or

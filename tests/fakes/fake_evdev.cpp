@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A joystick's event device where the machine has none, for the evdev
 // driver's tests: preloaded into the program (or linked into a test), it
 // answers opens of the path in TAVREL_FAKE_EVDEV with the FIFO named by

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The test's side of fake_evdev.cpp: a joystick it moves, unplugs and
 // plugs in again, and the udev announcements that go with that.
 #pragma once

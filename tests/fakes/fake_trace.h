@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the fake board libraries serve: the lines of a trace file (time in
 // ms, the three channel voltages, an optional status), one line a 5 ms
 // tick counted by the reads of channel 0.

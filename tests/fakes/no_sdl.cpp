@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded into the program to play a machine without SDL2: every dlopen
 // of it fails, everything else loads as usual.
 #include <dlfcn.h>

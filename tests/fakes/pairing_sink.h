@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks that keys and the button pair up as they go out: no key pressed
 // twice or released unpressed, and the same for the left button. Passes
 // every record on to `next` when set.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random walks of the stick for comparing runs that must agree: holds at
 // the places strokes go through (corners, bands, the centre box, its edge)
 // and anywhere, each for a random time that is often near a dwell's end,

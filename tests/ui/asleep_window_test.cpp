@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window sleeping while the stick rests, against a tick every 5 ms: on
 // simulated time, with the window's events handled between ticks, random
 // walks and typed traces give the same records and the same dots at the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window used with the joystick alone: the command stroke into mouse
 // mode, a click on the square back to text mode, and a joystick unplugged
 // and plugged in again (SDL's virtual joystick) with --reconnect.

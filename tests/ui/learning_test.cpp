@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The gesture chart and practice windows, in process: beside the square,
 // never taking the keyboard, and practice taking the keys only while open.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window tests' own main: one application object for all of them, as
 // the program has one.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu, its accelerators and the boxes it opens, driven through Qt as
 // a person would: popups opened and items clicked or chosen by their
 // access keys, keys typed into the boxes, buttons clicked.
@@ -322,6 +325,7 @@ TEST_F(Menus, AboutIsModalCentredOverTheWindowAndStrokesGoOnWhileItIsOpen) {
     }
     EXPECT_TRUE(icon);
     EXPECT_TRUE(texts.contains("Rondel Tavrel 1.0.7")) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts.contains("Free software: GNU GPL 3 or later.")) << texts.join("|").toStdString();
     // A quick flick to the right types a space meanwhile.
     Stick(kRightBand);
     ASSERT_TRUE(WaitFor([&] { return C().SpacePending(); }));

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window tests share: a scripted joystick on the real clock, the
 // main window made and shown as the program makes it, and what is really on
 // screen. The tests run on a private Xvfb with openbox.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tavrel program with its window, as a person uses it: another
 // application holds the keyboard, real clicks go to our window, and every
 // way of ending the program ends it cleanly (under the sanitizers too).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window on a real X server (Xvfb, with openbox): what it shows,
 // checked at known pixels of what is really on screen, while a scripted
 // joystick moves on the real clock and the real poll timer.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One check inside a desktop session (run through sway.sh, kwin.sh or
 # mutter.sh), against a native Wayland text field that holds the focus:
 #   check.sh type TAVREL TRACE EXPECTED   the replayed trace types EXPECTED

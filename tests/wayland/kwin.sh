@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs one command inside a fresh headless kwin_wayland session (with Xwayland).
 #   kwin.sh [--layout LAYOUT[:VARIANT]] [--authorize EXE]... -- CMD [ARGS...]
 # --authorize lets EXE bind org_kde_kwin_fake_input. CMD gets WAYLAND_DISPLAY,

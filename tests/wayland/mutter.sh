@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs one command inside a fresh headless mutter session with Xwayland.
 #   mutter.sh [--layout LAYOUT[:VARIANT]] [--bare] -- CMD [ARGS...]
 # --bare: the seat has no keyboard and no pointer, as for a person who

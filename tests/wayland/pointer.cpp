@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Moves and clicks the pointer through the program's own outputs, as a
 // person's mouse would: `pointer OUTPUT (move DX DY | click | wait MS)...`.
 #include <chrono>

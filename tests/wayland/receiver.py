@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A native Wayland (or X11) text field that records what reaches it.
 
 receiver.py OUT [TITLE]: OUT holds the text typed so far, rewritten whole

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board driver against fake runtimes of ours with the same functions,
 // loaded as the real ones are: the loading, the channel and range choice,
 // the volts, and the failures, each reported once with the runtime's own

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # tavrel.exe with a measurement board: a copy of it beside our fake
 # task-based runtime (nicaiu.dll) types a generated text from the board's
 # channels, with --source daq and with --source auto (Wine sees no

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small Win32 application that holds the keyboard focus in an edit
 // control and writes what it holds to a file after every change, so that a
 // test can see what the keys typed into it.

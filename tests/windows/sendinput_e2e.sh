@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # tavrel.exe on a replayed trace types through SendInput into a Win32
 # receiver that holds the keyboard focus; the text must arrive exactly.
 # Headless, the trace runs on simulated time; with --window the window

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Win32 main window under Wine on a private Xvfb with openbox: what it
 // shows, checked at the same pixels of the screen as the Qt window's, while
 // a scripted joystick moves on the real clock and the real poll timer; and
@@ -7,6 +10,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -555,7 +559,8 @@ TEST_F(Win32Window, TheUpDownArrowsStepWithinTheRange) {
 
 TEST_F(Win32Window, AboutOpensOverTheWindowAndExitEndsItFromInsideABox) {
   Open();
-  std::string caption, name;
+  std::string caption;
+  std::vector<std::string> texts;
   RECT boxRect{}, mainRect{};
   {
     Script script({[&] {
@@ -565,10 +570,10 @@ TEST_F(Win32Window, AboutOpensOverTheWindowAndExitEndsItFromInsideABox) {
       EnumChildWindows(
           box,
           [](HWND w, LPARAM l) -> BOOL {
-            if (TextOf(w).rfind("Rondel Tavrel", 0) == 0) *reinterpret_cast<std::string*>(l) = TextOf(w);
+            reinterpret_cast<std::vector<std::string>*>(l)->push_back(TextOf(w));
             return TRUE;
           },
-          reinterpret_cast<LPARAM>(&name));
+          reinterpret_cast<LPARAM>(&texts));
       GetWindowRect(box, &boxRect);
       GetWindowRect(W(), &mainRect);
       PostMessageA(box, WM_COMMAND, IDOK, 0);
@@ -578,7 +583,8 @@ TEST_F(Win32Window, AboutOpensOverTheWindowAndExitEndsItFromInsideABox) {
     EXPECT_TRUE(script.Done());
   }
   EXPECT_EQ(caption, "About Rondel Tavrel");
-  EXPECT_EQ(name, "Rondel Tavrel 1.0.7");
+  for (const char* want : {"Rondel Tavrel 1.0.7", "Free software: GNU GPL 3 or later."})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want;
   EXPECT_LE(std::abs((boxRect.left + boxRect.right) - (mainRect.left + mainRect.right)), 2);
   EXPECT_LE(std::abs((boxRect.top + boxRect.bottom) - (mainRect.top + mainRect.bottom)), 2);
 

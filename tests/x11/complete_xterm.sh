@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The window with word completion types a replayed trace, picks and all,
 # into xterm through XTest: the text arrives exactly, and a screenshot taken
 # while a word is begun shows the candidates in the square. Runs on the X

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The extended table's marks and letters of other languages, typed from a
 # replayed trace through XTest into xterm (in UTF-8), under a US and a
 # German layout: what the layout lacks goes through spare keycodes. Runs on

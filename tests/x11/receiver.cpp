@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small X client that holds the input focus and logs what reaches it, one
 // line per event, for the XTest end-to-end test:
 //   key KEYSYM HEX      (HEX: the bytes XLookupString gives, "-" for none)

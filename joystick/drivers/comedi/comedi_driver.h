@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A measurement board through comedilib, for the analog joystick wired to
 // it: channels 0, 1 and 2 of the board's analog-input subdevice (x, y and
 // the switch), each in the range that holds 0 to 5 V, converted to volts by

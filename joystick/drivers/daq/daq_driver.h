@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows: a measurement board through its vendor's data-acquisition
 // runtime, for the analog joystick wired to it: channels 0, 1 and 2 (x, y
 // and the switch) in volts. The runtime is loaded when the driver is made:

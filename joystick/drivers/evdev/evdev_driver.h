@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A joystick or gamepad read straight from its Linux event device
 // (/dev/input/eventN) through libevdev, as the poller's three channels: the
 // X and Y axes as voltages in the nominal range, and channel 2 at 5 V while

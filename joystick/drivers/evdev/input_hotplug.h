@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The input devices the system announces as they come and go, through
 // udev's monitor: a joystick plugged in again is seen at once instead of at
 // the next look.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replays a recorded trace as the three channel voltages. The trace's
 // format is fixed: see README.md ("Trace file").
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any joystick that SDL2 sees, as the poller's three channels: axis 0 and
 // axis 1 as voltages in the nominal range, and channel 2 at 5 V while any
 // button is held, so one big switch on any input works.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows: any joystick the system's joystick API sees (joyGetPosEx), as
 // the poller's three channels, mapped as the SDL driver maps them.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Characters as keys of a keyboard layout, over libxkbcommon: which key,
 // with which modifier keys, types a keysym in a given layout; and a keymap
 // of our own in which every keysym has a key to itself.

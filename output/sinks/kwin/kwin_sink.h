@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Delivers records through KDE Plasma's fake-input protocol. It takes
 // evdev key codes, so characters are found in the seat's own keymap: every
 // layout the user has types right.

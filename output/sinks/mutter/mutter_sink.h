@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Delivers records through GNOME's remote-desktop interface on the session
 // bus: keysyms (mutter finds the keys and adds Shift itself), relative
 // pointer motion and buttons. No screen cast is needed for these. Mutter

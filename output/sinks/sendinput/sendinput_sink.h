@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows: every record as one INPUT of its own, through SendInput, to the
 // window that has the keyboard focus.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Delivers records through one virtual keyboard-and-mouse device made with
 // /dev/uinput: works under Wayland and on the console. Key codes are
 // positional, so each character is looked up in the layout in use.

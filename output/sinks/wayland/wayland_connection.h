@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One connection to the Wayland compositor, kept for the program's life:
 // what it offers, and the seat's own keymap.
 #pragma once

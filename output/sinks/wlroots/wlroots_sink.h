@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Delivers records through the virtual-keyboard and virtual-pointer
 // protocols of sway and the other wlroots desktops. The keyboard carries a
 // keymap of our own with a key for each character, so every character

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Delivers records to the focused X11 client through XTest. Keys go by
 // keysym through the current keymap, so any layout types the right
 // character.

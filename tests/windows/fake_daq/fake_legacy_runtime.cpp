@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-in for the legacy data-acquisition runtime, built as nidaq32.dll
 // with AI_VRead. Device 1 (or TAVREL_FAKE_DAQ_NUMBER) serves the volts of a
 // trace file (TAVREL_FAKE_DAQ_TRACE) on channels 0 to 2, one line a 5 ms

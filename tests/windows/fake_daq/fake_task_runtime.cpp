@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-in for the task-based data-acquisition runtime, built as
 // nicaiu.dll with the functions the driver calls. It is one board, Dev1 (or
 // TAVREL_FAKE_DAQ_DEVICE), whose analog inputs ai0 to ai2 serve the volts
