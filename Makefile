@@ -3,10 +3,11 @@
 
 # `make test`: install what is missing, build, and run every test, then the
 # whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# the Windows program's tests under Wine, each fuzz target for
-# FUZZ_SECONDS (20), and last the Debian package:
-# built, installed, run and removed again. `make fuzz SECONDS=N`: the fuzz
-# targets side by side for N seconds each (600). `make soak`: a week of
+# the Windows program's tests under Wine (its installer and zip among
+# them), each fuzz target for FUZZ_SECONDS (20), and last the Debian
+# package: built, checked with lintian, installed, run and removed again.
+# `make fuzz SECONDS=N`: the fuzz targets side by side for N seconds each
+# (600). `make soak`: a week of
 # simulated use headless and a day through the window (the test command
 # runs a day and an hour).
 # `make install`: build, and install to /usr/local (AUTOSTART=1: also start
@@ -58,11 +59,14 @@ build:
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_INSTALL_AUTOSTART=OFF
 	cmake --build build -j $(JOBS)
 
-# The Windows program, cross-built with mingw-w64: build-windows/app/tavrel.exe.
+# The Windows program, cross-built with mingw-w64: build-windows/app/tavrel.exe,
+# and its installer and portable zip, build-windows/tavrel-VERSION-win64.exe and .zip.
 windows: deps
 	cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
 	cmake --build build-windows -j $(JOBS)
+	cd build-windows && { cpack -G "NSIS;ZIP" >cpack.log || { cat cpack.log; exit 1; }; } && \
+	  sed -n 's/^CPack: - package: //p' cpack.log
 
 build-sanitize:
 	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVREL_SANITIZE=ON -DTAVREL_BENCHMARKS=OFF
