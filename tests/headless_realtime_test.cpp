@@ -8,7 +8,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <mutex>
 #include <sstream>
+#include <streambuf>
 #include <thread>
 
 #include "app/headless.h"
@@ -17,6 +19,30 @@ namespace tavrel {
 namespace {
 
 using namespace std::chrono_literals;
+
+// What the program says, read by the test's other thread while it is said.
+class SharedText : public std::streambuf {
+ public:
+  std::string Text() {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_text;
+  }
+
+ protected:
+  int overflow(int c) override {
+    if (c != traits_type::eof()) xsputn(reinterpret_cast<const char*>(&c), 1);
+    return c;
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_text.append(s, static_cast<std::size_t>(n));
+    return n;
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::string m_text;
+};
 
 TEST(HeadlessRealTime, VirtualJoystickTypesAFullStopUntilInterrupted) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
@@ -30,11 +56,19 @@ TEST(HeadlessRealTime, VirtualJoystickTypesAFullStopUntilInterrupted) {
   options.source = Options::Source::Joystick;
   options.joystickIndex = index;
   options.output = Options::Output::Print;
-  std::ostringstream out, err;
+  std::ostringstream out;
+  SharedText said;
+  std::ostream err(&said);
   // The program's loop on this thread, as in the real program; a helper
   // moves the stick meanwhile and then interrupts.
-  std::thread user([stick] {
-    std::this_thread::sleep_for(3000ms);  // the 2.5 s settle, and the filters
+  std::thread user([stick, &said] {
+    // The 2.5 s settle, however long a loaded machine takes to start, and
+    // the filters.
+    for (auto deadline = std::chrono::steady_clock::now() + 30s;
+         said.Text().find("tavrel: ready") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline;)
+      std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(300ms);
     SDL_JoystickSetVirtualAxis(stick, 0, 32767);  // right
     SDL_JoystickSetVirtualAxis(stick, 1, 32767);  // and down: the bottom-right corner
     std::this_thread::sleep_for(400ms);
@@ -50,15 +84,15 @@ TEST(HeadlessRealTime, VirtualJoystickTypesAFullStopUntilInterrupted) {
   SDL_JoystickDetachVirtual(index);
   SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 
-  EXPECT_EQ(status, 0) << err.str();
+  EXPECT_EQ(status, 0) << said.Text();
   std::istringstream lines(out.str());
   std::vector<std::string> events;
   for (std::string l; std::getline(lines, l);) events.push_back(l.substr(l.find(' ') + 1));
   EXPECT_EQ(events, (std::vector<std::string>{"key down 0x0001", "key up 0x0001", "key down 0x0004",
                                               "key up 0x0004", "key down 0x006E", "key up 0x006E"}))
       << out.str();
-  EXPECT_NE(err.str().find("tavrel: acquiring the joystick '"), std::string::npos) << err.str();
-  EXPECT_NE(err.str().find("tavrel: ready"), std::string::npos) << err.str();
+  EXPECT_NE(said.Text().find("tavrel: acquiring the joystick '"), std::string::npos) << said.Text();
+  EXPECT_NE(said.Text().find("tavrel: ready"), std::string::npos) << said.Text();
 }
 
 }  // namespace

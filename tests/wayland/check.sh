@@ -94,19 +94,39 @@ case $mode in
     start_field
     "$1" --source "replay:$3" >"$work/tavrel.log" 2>&1 &
     tavrel_pid=$!
-    # Centred on the screen, the wait box gone: click in the right half of its
-    # square, which the field (placed top left by mutter) does not cover.
-    sleep 3.2
-    "$2" auto move -4000 -4000 wait 100 move 600 400 wait 200 click wait 300 ||
-      fail "the pointer tool exited with status $?"
-    "$TAVREL_TEST_SCREENSHOT" "$5" || fail "no screenshot"
     # The square's black sides and the menu bar, where the centred window's
     # 330-pixel client area puts them on a 1024x768 screen: it is in sight.
-    for spot in "362 300 0,0,0" "661 300 0,0,0" "640 217 239,239,239"; do
-      read -r x y want <<<"$spot"
-      got=$(convert "$5" -alpha off -format "%[fx:int(255*p{$x,$y}.r+.5)],%[fx:int(255*p{$x,$y}.g+.5)],%[fx:int(255*p{$x,$y}.b+.5)]" info:)
-      [[ $got == "$want" ]] || fail "the screenshot $5 has $got at $x,$y, not $want"
+    # Empty when the screenshot SHOT shows them, else what it shows instead.
+    # The field covers the left side until the click raises our window.
+    window_amiss() {  # SHOT SPOT...
+      "$TAVREL_TEST_SCREENSHOT" "$1" || fail "no screenshot"
+      local shot=$1 spot x y want got
+      shift
+      for spot in "$@"; do
+        read -r x y want <<<"$spot"
+        got=$(convert "$shot" -alpha off -format "%[fx:int(255*p{$x,$y}.r+.5)],%[fx:int(255*p{$x,$y}.g+.5)],%[fx:int(255*p{$x,$y}.b+.5)]" info:)
+        [[ $got == "$want" ]] || { echo "$got at $x,$y, not $want"; return; }
+      done
+    }
+    right="661 300 0,0,0" left="362 300 0,0,0" menu="640 217 239,239,239"
+    # The wait box gone (a loaded machine takes longer to show the window):
+    # click in the right half of the square, which the field (placed top
+    # left by mutter) does not cover.
+    sleep 3.2
+    for ((i = 0; i < 20; i++)); do
+      amiss=$(window_amiss "$5" "$right" "$menu")
+      [[ -z $amiss ]] && break
+      sleep 0.5
     done
+    [[ -z $amiss ]] || fail "the window is not in sight: the screenshot $5 has $amiss"
+    "$2" auto move -4000 -4000 wait 100 move 600 400 wait 200 click wait 300 ||
+      fail "the pointer tool exited with status $?"
+    for ((i = 0; i < 10; i++)); do
+      amiss=$(window_amiss "$5" "$left" "$right" "$menu")
+      [[ -z $amiss ]] && break
+      sleep 0.3
+    done
+    [[ -z $amiss ]] || fail "after the click, the screenshot $5 has $amiss"
     wait_for_text "$4" 30
     [[ $(grep '^focus ' "$field.events" | tail -n 1) == "focus in" ]] ||
       fail "the field lost the focus: $(grep '^focus ' "$field.events" | tr '\n' ',')"
