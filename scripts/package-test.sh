@@ -39,7 +39,23 @@ else
   fail "installing a package needs root or sudo"
 fi
 
-trap '"${as_root[@]}" dpkg -r tavrel >/dev/null 2>&1 || true' EXIT
+# A machine may keep dpkg from installing documentation (path-exclude, as
+# slim container images do): what it leaves out is checked as the package
+# holds it.
+mapfile -t excludes < <(sed -n 's/^path-exclude[= ]*//p' /etc/dpkg/dpkg.cfg /etc/dpkg/dpkg.cfg.d/* 2>/dev/null)
+mapfile -t includes < <(sed -n 's/^path-include[= ]*//p' /etc/dpkg/dpkg.cfg /etc/dpkg/dpkg.cfg.d/* 2>/dev/null)
+left_out() {
+  local p
+  for p in "${includes[@]}"; do [[ $1 == $p ]] && return 1; done
+  for p in "${excludes[@]}"; do [[ $1 == $p ]] && return 0; done
+  return 1
+}
+unpacked=$(mktemp -d)
+dpkg-deb -x "$deb" "$unpacked"
+# The file as installed, or where dpkg left it out, as the package holds it.
+as_installed() { if left_out "$1"; then echo "$unpacked$1"; else echo "$1"; fi; }
+
+trap '"${as_root[@]}" dpkg -r tavrel >/dev/null 2>&1 || true; rm -rf "$unpacked"' EXIT
 "${as_root[@]}" dpkg -i "$deb" >/dev/null || fail "dpkg -i $deb failed"
 metainfo=/usr/share/metainfo/org.rondeltavrel.tavrel.metainfo.xml
 for f in /usr/bin/tavrel /usr/bin/tavrel-plot /usr/bin/tavrel-tracegen /usr/share/applications/tavrel.desktop \
@@ -47,12 +63,13 @@ for f in /usr/bin/tavrel /usr/bin/tavrel-plot /usr/bin/tavrel-tracegen /usr/shar
          /lib/udev/rules.d/60-tavrel-uinput.rules /usr/lib/modules-load.d/tavrel-uinput.conf \
          /usr/share/doc/tavrel/copyright /usr/share/doc/tavrel/changelog.Debian.gz "$metainfo" \
          /usr/share/lintian/overrides/tavrel; do
-  [ -f "$f" ] || fail "the package did not install $f"
+  [ -f "$(as_installed "$f")" ] || fail "the package did not install $f"
 done
 # Rendered as lintian renders them: groff must have nothing to say.
 for page in tavrel tavrel-tracegen tavrel-plot; do
-  f=/usr/share/man/man1/$page.1.gz
-  [ "$(man -w "$page")" = "$f" ] || fail "man does not find the installed $f"
+  f=$(as_installed "/usr/share/man/man1/$page.1.gz")
+  [ "$f" != "/usr/share/man/man1/$page.1.gz" ] || [ "$(man -w "$page")" = "$f" ] ||
+    fail "man does not find the installed $f"
   said=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$f" 2>&1 >/dev/null) ||
     fail "man could not render $f"
   [ -z "$said" ] || fail "rendering $f warns: $said"
@@ -63,9 +80,9 @@ launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|
 [ -f "/usr/share/applications/$launchable" ] ||
   fail "the metadata launches $launchable, which the package did not install"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
-  /usr/share/doc/tavrel/copyright || fail "the installed copyright file is not machine-readable"
+  "$(as_installed /usr/share/doc/tavrel/copyright)" || fail "the installed copyright file is not machine-readable"
 changelog=$(mktemp)
-zcat /usr/share/doc/tavrel/changelog.Debian.gz >"$changelog"
+zcat "$(as_installed /usr/share/doc/tavrel/changelog.Debian.gz)" >"$changelog"
 logged=$(dpkg-parsechangelog -l "$changelog" -S Version) || fail "dpkg-parsechangelog cannot read the changelog"
 rm -f "$changelog"
 [ "$logged" = "$(dpkg-query -W -f='${Version}' tavrel)" ] ||
@@ -97,6 +114,7 @@ rm -f "$trace"
 
 "${as_root[@]}" dpkg -r tavrel >/dev/null || fail "dpkg -r tavrel failed"
 trap - EXIT
+rm -rf "$unpacked"
 installed && fail "tavrel is still installed after dpkg -r"
 for f in $files; do
   [ -e "$f" ] && fail "dpkg -r left $f behind"
