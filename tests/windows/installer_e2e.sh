@@ -16,6 +16,8 @@
 # build's tavrel.exe), packages older than it are refused as stale.
 #   installer_e2e.sh INSTALLER_EXE ZIP [PROGRAM]
 set -euo pipefail
+# A step that fails without a check of its own says which it was.
+trap 'echo "installer_e2e: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
 fail() { echo "installer_e2e: $*" >&2; exit 1; }
 [ $# -eq 2 ] || [ $# -eq 3 ] || fail "usage: installer_e2e.sh INSTALLER_EXE ZIP [PROGRAM]"
 installer=$(realpath -m "$1") zip=$(realpath -m "$2")
@@ -38,10 +40,18 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-wineboot --init >/dev/null 2>&1
 # Wine writes HKCU\Console when it first opens a console window, which
 # the uninstaller does; Windows has it from the start.
-wine start /wait /min cmd /c exit
+prefix_made() {
+  wineboot --init >"$tmp/wineboot.log" 2>&1 && wine start /wait /min cmd /c exit >>"$tmp/wineboot.log" 2>&1
+}
+# Wine's own start-up, not ours, has been seen to fail once on a loaded machine.
+if ! prefix_made; then
+  echo "installer_e2e: Wine could not make its prefix; trying once more: $(tail -n 5 "$tmp/wineboot.log")" >&2
+  wineserver -k 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+  prefix_made || fail "Wine could not make its prefix: $(tail -n 20 "$tmp/wineboot.log")"
+fi
 
 win_env() { wine cmd /c echo "%$1%" | tr -d '\r'; }
 unix_path() { readlink -f "$(winepath -u "$1")"; }
@@ -81,7 +91,7 @@ run_value() { value_of "Rondel Tavrel" "$(reg_values "$run_key")"; }
 program_running() {  # in this prefix (Wine's tasklist lists nothing)
   local p
   for p in $(pgrep -f '^[A-Za-z]:.*\\tavrel\.exe'); do
-    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+    tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
   done
   return 1
 }
@@ -187,7 +197,7 @@ wine "$installer" /S /AUTOSTART=1
 # replaced or removed while it runs: both stop, and change nothing. The
 # uninstaller runs in place (_?=) so that its exit shows.
 snapshot installed
-wine "$dir/tavrel.exe" --headless --source joystick --reconnect --output none 2>/dev/null &
+wine "$dir/tavrel.exe" --headless --source joystick --reconnect --output none >/dev/null 2>&1 &
 running=$!
 sleep 2
 status=0
