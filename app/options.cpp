@@ -58,31 +58,32 @@ bool ParseSource(std::string_view v, Options& o, std::string& error) {
     o.joystickIndex = static_cast<int>(n);
     return true;
   }
-  if (v == "evdev" || v.starts_with("evdev:")) {
-    if (v.size() == 6) {
-      error = "--source evdev:PATH needs the joystick's event device, such as /dev/input/event5";
+  // NAME alone takes the default device, NAME:DEVICE that one; NAME: alone is refused.
+  struct Device {
+    std::string_view name;
+    Options::Source source;
+    std::string Options::*device;
+    const char* fallback;
+    const char* missing;
+  };
+  static const Device kDevices[] = {
+      {"evdev", Options::Source::Evdev, &Options::evdevPath, "",
+       "--source evdev:PATH needs the joystick's event device, such as /dev/input/event5"},
+      {"comedi", Options::Source::Comedi, &Options::comediDevice, "/dev/comedi0",
+       "--source comedi:DEVICE needs the board's device file, such as /dev/comedi0"},
+      {"daq", Options::Source::Daq, &Options::daqDevice, "Dev1",
+       "--source daq:DEVICE needs the board's name, such as Dev1, or its number"},
+  };
+  for (const Device& d : kDevices) {
+    const bool bare = v == d.name;
+    if (!bare && !(v.starts_with(d.name) && v.size() > d.name.size() && v[d.name.size()] == ':'))
+      continue;
+    if (v.size() == d.name.size() + 1) {
+      error = d.missing;
       return false;
     }
-    o.source = Options::Source::Evdev;
-    o.evdevPath = v.size() > 6 ? std::string(v.substr(6)) : "";
-    return true;
-  }
-  if (v == "comedi" || v.starts_with("comedi:")) {
-    if (v.size() == 7) {
-      error = "--source comedi:DEVICE needs the board's device file, such as /dev/comedi0";
-      return false;
-    }
-    o.source = Options::Source::Comedi;
-    o.comediDevice = v.size() > 7 ? std::string(v.substr(7)) : "/dev/comedi0";
-    return true;
-  }
-  if (v == "daq" || v.starts_with("daq:")) {
-    if (v.size() == 4) {
-      error = "--source daq:DEVICE needs the board's name, such as Dev1, or its number";
-      return false;
-    }
-    o.source = Options::Source::Daq;
-    o.daqDevice = v.size() > 4 ? std::string(v.substr(4)) : "Dev1";
+    o.source = d.source;
+    o.*d.device = bare ? d.fallback : std::string(v.substr(d.name.size() + 1));
     return true;
   }
   if (v.starts_with("replay:")) {
