@@ -4,6 +4,7 @@
 #include "recognition/scaled_canvas.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "recognition/numeric.h"
 
@@ -73,11 +74,18 @@ void ScaledCanvas::LineTo(Point p) {
     return m_inner.LineTo(p);
   }
   // Each pixel of the line becomes a block of pixels: the line drawn again
-  // from each pixel of a block's first row and column.
-  const std::int32_t block = std::max<std::int32_t>(m_thickness, Scaled(1, m_percent));
+  // from each pixel of a block's first row and column. At 150 % a block is one
+  // or two pixels high: a level line takes the rows of its own pixel's block,
+  // so that rows drawn one under another (a filled shape) leave no gap.
+  const std::int32_t block = Scaled(1, m_percent);
+  const auto span = [this, block](std::int32_t from, std::int32_t to) {
+    if (from != to || from == INT32_MAX) return std::max(m_thickness, block);
+    return std::max(m_thickness, Scaled(from + 1, m_percent) - Scaled(from, m_percent));
+  };
+  const std::int32_t blockX = span(m_current.x, p.x), blockY = span(m_current.y, p.y);
   const Point a = Scaled(m_current, m_percent), b = Scaled(p, m_percent);
-  for (std::int32_t dy = 0; dy < block; ++dy) {
-    for (std::int32_t dx = 0; dx < block; ++dx) {
+  for (std::int32_t dy = 0; dy < blockY; ++dy) {
+    for (std::int32_t dx = 0; dx < blockX; ++dx) {
       if (dx != 0 && dy != 0 && dx != dy) continue;
       m_inner.MoveTo({a.x + dx, a.y + dy});
       m_inner.LineTo({b.x + dx, b.y + dy});

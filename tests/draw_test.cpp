@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,32 @@ TEST(Draw, AScaledCanvasGrowsEveryCoordinateAndLine) {
   EXPECT_EQ(Scaled(Rect{15, 15, 315, 315}, 150), (Rect{22, 22, 472, 472}));
   EXPECT_EQ(Unscaled({473, 31}, 150), (Point{315, 20}));
   EXPECT_EQ(Scaled(-3, 150), -5);  // rounded down below zero too
+}
+
+// At 150 % a pixel's block is one or two pixels high: level lines drawn one
+// under another, as the armed corners' fill is, must tile without a gap, and
+// so must upright ones side by side.
+TEST(Draw, AtOneAndAHalfTimesLinesOneUnderAnotherLeaveNoGap) {
+  RecordingCanvas rows, columns;
+  ScaledCanvas wide(rows, 150), tall(columns, 150);
+  for (std::int32_t v = 7; v < 27; ++v) {
+    wide.MoveTo({0, v});
+    wide.LineTo({10, v});
+    tall.MoveTo({v, 0});
+    tall.LineTo({v, 10});
+  }
+  const auto covered = [](const Log& log, bool rowsWanted) {
+    std::set<std::int32_t> out;
+    for (const std::string& entry : log) {
+      std::int32_t x = 0, y = 0;
+      if (std::sscanf(entry.c_str(), "line %d %d", &x, &y) == 2) out.insert(rowsWanted ? y : x);
+    }
+    return out;
+  };
+  std::set<std::int32_t> want;
+  for (std::int32_t v = Scaled(7, 150); v < Scaled(27, 150); ++v) want.insert(v);
+  EXPECT_EQ(covered(rows.log, true), want);
+  EXPECT_EQ(covered(columns.log, false), want);
 }
 
 }  // namespace

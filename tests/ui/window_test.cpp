@@ -34,6 +34,7 @@
 #include "joystick/joystick.h"
 #include "output/event_output.h"
 #include "output/sinks/text/text_sink.h"
+#include "recognition/scaled_canvas.h"
 #include "tests/fakes/test_dir.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/entry_dlg.h"
@@ -248,6 +249,19 @@ TEST_F(Window, HighContrastLinesAndMarksStandOutSevenToOne) {
   EXPECT_GE(ratio(mark, armed), 7.0);
   std::printf("high contrast: the lines on the armed corner's fill %.1f:1, the marks %.1f:1\n",
               ratio(line, armed), ratio(mark, armed));
+
+  // At 150 % a pixel's block is one or two rows high; the fill must still be whole.
+  ASSERT_TRUE(dlg->OnCommand(cmd::kSize150));
+  ASSERT_TRUE(WaitFor([&] { return dlg->View()->size() == QSize(495, 495); }));
+  Settle(200);
+  const QImage larger = GrabView();
+  int filled = 0, gaps = 0;
+  for (int y = 0; y < 330; ++y) {
+    if (At(shown, 40, y) != armed) continue;
+    for (int by = Scaled(y, 150); by < Scaled(y + 1, 150); ++by, ++filled) gaps += At(larger, 60, by) == ground;
+  }
+  EXPECT_GT(filled, 50);
+  EXPECT_EQ(gaps, 0) << "of " << filled << " rows of the fill at 150 %";
 }
 
 TEST_F(Window, NewDotRepaintsOnlyItsOwnBox) {
