@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -110,6 +111,22 @@ class Desktop {
     w = DisplayWidth(m_display, DefaultScreen(m_display));
     h = DisplayHeight(m_display, DefaultScreen(m_display));
   }
+  // The window's client area as the screen shows it, 0xRRGGBB a pixel, row by row.
+  std::vector<std::uint32_t> Pixels(Window w, int& width, int& height) {
+    XWindowAttributes attrs{};
+    XGetWindowAttributes(m_display, w, &attrs);
+    width = attrs.width;
+    height = attrs.height;
+    std::vector<std::uint32_t> out;
+    XImage* image = XGetImage(m_display, w, 0, 0, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!image) return out;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) out.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xffffff));
+    }
+    XDestroyImage(image);
+    return out;
+  }
   Window Focus() {
     Window w = 0;
     int revert = 0;
@@ -184,7 +201,8 @@ class WindowProgram : public ::testing::Test {
 
 // Types a replayed text into the focused application while the window,
 // with `look` on its command line, is clicked everywhere a person would.
-void TypesIntoTheFocusedApplication(WindowProgram& t, const std::vector<std::string>& look) {
+void TypesIntoTheFocusedApplication(WindowProgram& t, const std::vector<std::string>& look,
+                                    const std::vector<std::string>& env = {}) {
   Desktop& desktop = t.desktop;
   Receiver receiver(true);
   ASSERT_EQ(receiver.Line(), "ready");
@@ -193,7 +211,7 @@ void TypesIntoTheFocusedApplication(WindowProgram& t, const std::vector<std::str
   const std::string text = "Hi there.\nOk";
   std::vector<std::string> args{"--source", "replay:" + t.TraceFor(text, 3000), "--output", "xtest"};
   args.insert(args.end(), look.begin(), look.end());
-  Process tavrel(WindowProgram::Tavrel(args));
+  Process tavrel(WindowProgram::Tavrel(args), {}, env);
   const Window w = desktop.Find("Tavrel");
   ASSERT_NE(w, 0u) << tavrel.Err();
   ASSERT_NE(desktop.Find("Please wait..."), 0u);
@@ -225,7 +243,8 @@ TEST_F(WindowProgram, TypesIntoTheFocusedApplicationAndClicksOnOurWindowLeaveThe
   TypesIntoTheFocusedApplication(*this, {});
 }
 
-// The same at the other sizes, in high contrast and with the transcript.
+// The same at the other sizes, in high contrast, with the transcript, and
+// under the desktop's own display scaling.
 TEST_F(WindowProgram, AtEverySizeAndInHighContrastTheKeyboardStaysWithTheApplication) {
   for (const std::vector<std::string>& look :
        std::vector<std::vector<std::string>>{{"--size", "150", "--transcript"},
@@ -234,6 +253,81 @@ TEST_F(WindowProgram, AtEverySizeAndInHighContrastTheKeyboardStaysWithTheApplica
     SCOPED_TRACE(look[1]);
     TypesIntoTheFocusedApplication(*this, look);
   }
+  SCOPED_TRACE("the desktop's display scaling at 2");
+  TypesIntoTheFocusedApplication(*this, {}, {"QT_SCALE_FACTOR=2"});
+}
+
+// The desktop's own display scaling (Qt's device pixel ratio, here 2): the
+// window twice as large, each feature of the picture where twice its
+// coordinates say (Qt centres a line on its coordinate, so within a pixel),
+// and no colour that the picture at 100 % lacks: no blur.
+TEST_F(WindowProgram, FollowsTheDesktopsDisplayScalingWithoutBlur) {
+  TraceWriter trace(TraceStyle{});
+  trace.Hold(2.96, 2.79, 3000);
+  trace.Hold(1.40, 4.35, 60000);  // a stroke in the top left corner, its dots on screen
+  const std::string file = Write("held.trace", trace.Finish());
+  struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  };
+  const auto shown = [&](const std::vector<std::string>& env) {
+    Picture p;
+    Process tavrel(Tavrel({"--source", "replay:" + file, "--output", "text"}), {}, env);
+    const Window w = desktop.Find("Tavrel");
+    EXPECT_NE(w, 0u) << tavrel.Err();
+    if (w == 0) return p;
+    // Into the corner, its dots drawn (pure red), and the wait box gone.
+    for (int waited = 0; waited < 20000; waited += 100) {
+      p.pixels = desktop.Pixels(w, p.width, p.height);
+      if (!desktop.Shown("Please wait...") &&
+          std::find(p.pixels.begin(), p.pixels.end(), 0xff0000u) != p.pixels.end()) {
+        break;
+      }
+      usleep(100 * 1000);
+    }
+    usleep(500 * 1000);
+    p.pixels = desktop.Pixels(w, p.width, p.height);
+    desktop.Close(w);
+    EXPECT_EQ(tavrel.Wait(10000), 0) << tavrel.Err();
+    ExpectNoSanitizerReport(tavrel);
+    return p;
+  };
+  const Picture plain = shown({}), twice = shown({"QT_SCALE_FACTOR=2"});
+  ASSERT_EQ(plain.width, 330);
+  ASSERT_EQ(twice.width, 660);
+  ASSERT_EQ(twice.height, 2 * plain.height);
+  // The square fills the client area below the menu bar.
+  const int top = plain.height - 330, bigTop = twice.height - 660;
+  std::vector<std::uint32_t> palette;
+  for (int y = top; y < plain.height; ++y) {
+    for (int x = 0; x < 330; ++x) palette.push_back(plain.At(x, y));
+  }
+  std::sort(palette.begin(), palette.end());
+  palette.erase(std::unique(palette.begin(), palette.end()), palette.end());
+  ASSERT_GE(palette.size(), 4u) << "ground, lines, the dots and their outline";
+  const std::uint32_t ground = plain.At(5, top + 5);
+  int features = 0, moved = 0, blurred = 0;
+  for (int y = 0; y < 660; ++y) {
+    for (int x = 0; x < 660; ++x) {
+      blurred += !std::binary_search(palette.begin(), palette.end(), twice.At(x, bigTop + y));
+    }
+  }
+  for (int y = 1; y < 329; ++y) {
+    for (int x = 1; x < 329; ++x) {
+      const std::uint32_t c = plain.At(x, top + y);
+      if (c == ground) continue;
+      ++features;
+      bool near = false;
+      for (int by = 2 * y - 1; by <= 2 * y + 2 && !near; ++by) {
+        for (int bx = 2 * x - 1; bx <= 2 * x + 2 && !near; ++bx) near = twice.At(bx, bigTop + by) == c;
+      }
+      moved += !near;
+    }
+  }
+  EXPECT_GT(features, 1500);
+  EXPECT_EQ(moved, 0) << "of " << features;
+  EXPECT_EQ(blurred, 0);
 }
 
 // Practice from the command line, on a replayed session: what is written
