@@ -194,6 +194,38 @@ class WindowProgram : public ::testing::Test {
   static void ExpectNoSanitizerReport(const Process& p) {
     EXPECT_EQ(p.Err().find("Sanitizer"), std::string::npos) << p.Err();
   }
+  struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  };
+  // The window, started in the environment `env`, during a stroke held in
+  // the top left corner: once the wait box has gone and a dot of colour
+  // `mark` is on screen.
+  Picture ShownDuringAStroke(const std::vector<std::string>& env, std::uint32_t mark) {
+    TraceWriter trace(TraceStyle{});
+    trace.Hold(2.96, 2.79, 3000);
+    trace.Hold(1.40, 4.35, 60000);
+    Picture p;
+    Process tavrel(Tavrel({"--source", "replay:" + Write("held.trace", trace.Finish()), "--output", "text"}),
+                   {}, env);
+    const Window w = desktop.Find("Tavrel");
+    EXPECT_NE(w, 0u) << tavrel.Err();
+    if (w == 0) return p;
+    for (int waited = 0; waited < 20000; waited += 100) {
+      p.pixels = desktop.Pixels(w, p.width, p.height);
+      if (!desktop.Shown("Please wait...") && std::find(p.pixels.begin(), p.pixels.end(), mark) != p.pixels.end()) {
+        break;
+      }
+      usleep(100 * 1000);
+    }
+    usleep(500 * 1000);
+    p.pixels = desktop.Pixels(w, p.width, p.height);
+    desktop.Close(w);
+    EXPECT_EQ(tavrel.Wait(10000), 0) << tavrel.Err();
+    ExpectNoSanitizerReport(tavrel);
+    return p;
+  }
 
   Desktop desktop;
   testing::TestDir temp{"tavrel-window"};
@@ -262,37 +294,7 @@ TEST_F(WindowProgram, AtEverySizeAndInHighContrastTheKeyboardStaysWithTheApplica
 // coordinates say (Qt centres a line on its coordinate, so within a pixel),
 // and no colour that the picture at 100 % lacks: no blur.
 TEST_F(WindowProgram, FollowsTheDesktopsDisplayScalingWithoutBlur) {
-  TraceWriter trace(TraceStyle{});
-  trace.Hold(2.96, 2.79, 3000);
-  trace.Hold(1.40, 4.35, 60000);  // a stroke in the top left corner, its dots on screen
-  const std::string file = Write("held.trace", trace.Finish());
-  struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;
-    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
-  };
-  const auto shown = [&](const std::vector<std::string>& env) {
-    Picture p;
-    Process tavrel(Tavrel({"--source", "replay:" + file, "--output", "text"}), {}, env);
-    const Window w = desktop.Find("Tavrel");
-    EXPECT_NE(w, 0u) << tavrel.Err();
-    if (w == 0) return p;
-    // Into the corner, its dots drawn (pure red), and the wait box gone.
-    for (int waited = 0; waited < 20000; waited += 100) {
-      p.pixels = desktop.Pixels(w, p.width, p.height);
-      if (!desktop.Shown("Please wait...") &&
-          std::find(p.pixels.begin(), p.pixels.end(), 0xff0000u) != p.pixels.end()) {
-        break;
-      }
-      usleep(100 * 1000);
-    }
-    usleep(500 * 1000);
-    p.pixels = desktop.Pixels(w, p.width, p.height);
-    desktop.Close(w);
-    EXPECT_EQ(tavrel.Wait(10000), 0) << tavrel.Err();
-    ExpectNoSanitizerReport(tavrel);
-    return p;
-  };
+  const auto shown = [&](const std::vector<std::string>& env) { return ShownDuringAStroke(env, 0xff0000); };
   const Picture plain = shown({}), twice = shown({"QT_SCALE_FACTOR=2"});
   ASSERT_EQ(plain.width, 330);
   ASSERT_EQ(twice.width, 660);
@@ -328,6 +330,19 @@ TEST_F(WindowProgram, FollowsTheDesktopsDisplayScalingWithoutBlur) {
   EXPECT_GT(features, 1500);
   EXPECT_EQ(moved, 0) << "of " << features;
   EXPECT_EQ(blurred, 0);
+}
+
+// GNOME's high-contrast setting turns high contrast on by itself: a black
+// ground and yellow marks, without --high-contrast.
+TEST_F(WindowProgram, TheDesktopsHighContrastSettingTurnsItOn) {
+  std::filesystem::create_directories(temp.path / "config/glib-2.0/settings");
+  Write("config/glib-2.0/settings/keyfile", "[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n");
+  const Picture shown = ShownDuringAStroke(
+      {"GSETTINGS_BACKEND=keyfile", "XDG_CONFIG_HOME=" + (temp.path / "config").string()}, 0xffff00);
+  ASSERT_EQ(shown.width, 330);
+  const int top = shown.height - 330;
+  EXPECT_EQ(shown.At(5, top + 5), 0x000000u);
+  EXPECT_NE(std::find(shown.pixels.begin(), shown.pixels.end(), 0xffff00u), shown.pixels.end());
 }
 
 // Practice from the command line, on a replayed session: what is written
