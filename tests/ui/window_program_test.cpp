@@ -120,7 +120,10 @@ class Desktop {
     std::vector<std::uint32_t> out;
     XImage* image = XGetImage(m_display, w, 0, 0, static_cast<unsigned>(width),
                               static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    if (!image) return out;
+    if (!image) {
+      width = height = 0;
+      return out;
+    }
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) out.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xffffff));
     }
