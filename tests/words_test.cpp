@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +54,13 @@ TEST(WordList, TheBuiltInListParsesAndRanksCommonWordsFirst) {
   EXPECT_GT(l.size(), 40000u);
   Completer c(l);
   EXPECT_EQ(c.Candidates("th"), (std::vector<std::string>{"the", "that", "this"}));
+  // Completion offers the spelling, not the subtitles' slips; a contraction
+  // stays as the default table, which has no apostrophe, writes it.
+  for (const char* begun : {"reciev", "begini", "occure", "becua", "wier", "accidentl"}) {
+    for (const std::string& word : c.Candidates(begun)) ADD_FAILURE() << begun << " offers " << word;
+  }
+  EXPECT_EQ(c.Candidates("recei").front(), "received");
+  EXPECT_EQ(c.Candidates("didn"), std::vector<std::string>{"didnt"});
 }
 
 TEST(Completer, LongerWordsOfThePrefixMostLikelyFirstAndWrittenWordsRise) {
