@@ -11,7 +11,7 @@
 
 namespace tavrel {
 
-// False when the file cannot be opened or read.
+// False when the file cannot be opened or read, or is a folder.
 bool ReadTextFile(const std::string& path, std::string& text);
 // The first line of `text`, without its line end, and `text` past it.
 std::string_view NextLine(std::string_view& text);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -104,6 +105,8 @@ TEST(Alphabet, TableFilesAreReadOrRefusedWithTheLineAndTheReason) {
   EXPECT_FALSE(Alphabet::Load("/nonexistent/my.table", error));
   EXPECT_EQ(error, "cannot read the table file /nonexistent/my.table: check its name and that it "
                    "may be read, or give --table default or extended");
+  EXPECT_FALSE(Alphabet::Load(std::filesystem::temp_directory_path().string(), error));
+  EXPECT_EQ(error.rfind("cannot read the table file ", 0), 0u) << error;
 }
 
 // What a slip does: one corner added, dropped or changed, as the recorder

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,10 @@ TEST(WordList, BadLinesNameTheLineAndChangeNothing) {
   WordList l;
   EXPECT_FALSE(WordList::Load("/nonexistent/words.txt", l, error));
   EXPECT_EQ(error, "cannot read the word list /nonexistent/words.txt");
+  // A folder reads as nothing at all, which must not pass for an empty list.
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  EXPECT_FALSE(WordList::Load(folder, l, error));
+  EXPECT_EQ(error, "cannot read the word list " + folder);
 }
 
 TEST(WordList, TheBuiltInListParsesAndRanksCommonWordsFirst) {
