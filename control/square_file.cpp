@@ -11,10 +11,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <limits>
 #include <string_view>
+#include <system_error>
 
 namespace tavrel {
 namespace {
@@ -187,6 +189,11 @@ bool SaveSquareFile(const std::string& path, const SquareFileValues& values, std
 }
 
 bool LoadSquareFile(const std::string& path, SquareFileValues& out, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "cannot open the square file " + path + ": it is a folder";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot open the square file " + path + ": " + SystemReason();

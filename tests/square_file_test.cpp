@@ -193,6 +193,8 @@ TEST_F(TempDir, OpenAndSaveAsThroughTheController) {
   c.OnFileOpen();
   prompts.openPath = (dir / "absent.txt").string();
   c.OnFileOpen();
+  prompts.openPath = dir.string();
+  c.OnFileOpen();
   c.Square().GetSquareRect(r);
   EXPECT_EQ(r, (Rect{20, 30, 300, 310}));
   EXPECT_EQ(view.invalidates, 1);
@@ -201,7 +203,8 @@ TEST_F(TempDir, OpenAndSaveAsThroughTheController) {
                 file.string() + ":1: only 3 of the 8 values could be read (a square file holds left, "
                                 "top, right, bottom, then the entry and the armed ratio, x and y)",
                 "cannot open the square file " + (dir / "absent.txt").string() +
-                    ": No such file or directory"}));
+                    ": No such file or directory",
+                "cannot open the square file " + dir.string() + ": it is a folder"}));
 }
 
 }  // namespace
