@@ -293,9 +293,9 @@ TEST_F(WindowProgram, AtEverySizeAndInHighContrastTheKeyboardStaysWithTheApplica
 }
 
 // The desktop's own display scaling (Qt's device pixel ratio, here 2): the
-// window twice as large, each feature of the picture where twice its
+// window twice as large, each line of the picture where twice its
 // coordinates say (Qt centres a line on its coordinate, so within a pixel),
-// and no colour that the picture at 100 % lacks: no blur.
+// and no colour that the picture at 100 % lacks, the dots' included: no blur.
 TEST_F(WindowProgram, FollowsTheDesktopsDisplayScalingWithoutBlur) {
   const auto shown = [&](const std::vector<std::string>& env) { return ShownDuringAStroke(env, 0xff0000); };
   const Picture plain = shown({}), twice = shown({"QT_SCALE_FACTOR=2"});
@@ -318,10 +318,21 @@ TEST_F(WindowProgram, FollowsTheDesktopsDisplayScalingWithoutBlur) {
       blurred += !std::binary_search(palette.begin(), palette.end(), twice.At(x, bigTop + y));
     }
   }
+  // The dots are left out of where things are: how many there are, and where
+  // they lie on the way into the corner, follows the ticks of each run.
+  const auto nearDot = [](const Picture& p, int x, int y, int reach) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+      for (int dx = -reach; dx <= reach; ++dx) {
+        const int nx = x + dx, ny = y + dy;
+        if (nx >= 0 && ny >= 0 && nx < p.width && ny < p.height && p.At(nx, ny) == 0xff0000u) return true;
+      }
+    }
+    return false;
+  };
   for (int y = 1; y < 329; ++y) {
     for (int x = 1; x < 329; ++x) {
       const std::uint32_t c = plain.At(x, top + y);
-      if (c == ground) continue;
+      if (c == ground || nearDot(plain, x, top + y, 2) || nearDot(twice, 2 * x, bigTop + 2 * y, 6)) continue;
       ++features;
       bool near = false;
       for (int by = 2 * y - 1; by <= 2 * y + 2 && !near; ++by) {
