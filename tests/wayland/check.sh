@@ -8,6 +8,10 @@
 #   check.sh extended TAVREL TRACE EXPECTED [SAID]
 #                                         the same with --table extended; the
 #                                         program says nothing, or SAID
+#   check.sh relayout TAVREL TRACE EXPECTED
+#                                         with two layouts (kwin), the second
+#                                         chosen while the program runs, then
+#                                         in use when it starts again
 #   check.sh bare TAVREL TRACE EXPECTED   the same on a seat with no keyboard
 #                                         until ours: the field cannot have
 #                                         the focus before it
@@ -67,6 +71,23 @@ case $mode in
       fail "tavrel exited with status $?: $(<"$work/err")"
     wait_for_text "$3" 5
     [[ $(<"$work/err") == "${4:-}" ]] || fail "tavrel said: $(<"$work/err")"
+    ;;
+  relayout)
+    start_field
+    # The window replays in real time (headless, a trace runs at once): the
+    # switch comes 2.5 s after its start, its first key 3 s later.
+    awk 'NR > 2 { $1 += 3000 } { print }' "$2" >"$work/later.trace"
+    "$1" --source "replay:$work/later.trace" --output kwin >"$work/tavrel.log" 2>&1 &
+    tavrel_pid=$!
+    sleep 2.5
+    gdbus call --session -d org.kde.keyboard -o /Layouts -m org.kde.KeyboardLayouts.setLayout 1 >/dev/null ||
+      fail "kwin did not switch to the second layout"
+    wait_for_text "$3" 30
+    kill "$tavrel_pid"
+    wait "$tavrel_pid" 2>/dev/null
+    tavrel_pid=
+    "$1" --headless --source "replay:$2" || fail "tavrel exited with status $? the second time"
+    wait_for_text "$3$3" 5
     ;;
   bare)
     start_field events

@@ -4,12 +4,21 @@
 #include "output/sinks/kwin/kwin_sink.h"
 
 #include <linux/input-event-codes.h>
+#include <systemd/sd-bus.h>
 #include <wayland-client.h>
 
 #include "fake-input-client-protocol.h"
 #include "output/sinks/wayland/wayland_connection.h"
 
 namespace tavrel {
+
+namespace {
+
+constexpr const char* kLayouts = "org.kde.keyboard";
+constexpr const char* kLayoutsPath = "/Layouts";
+constexpr const char* kLayoutsInterface = "org.kde.KeyboardLayouts";
+
+}  // namespace
 
 std::unique_ptr<KwinSink> KwinSink::Open(WaylandConnection& wayland, std::string& error) {
   if (!wayland.Offers(org_kde_kwin_fake_input_interface.name)) {
@@ -41,12 +50,49 @@ std::unique_ptr<KwinSink> KwinSink::Open(WaylandConnection& wayland, std::string
     error = "the compositor closed the connection when asked for fake input";
     return nullptr;
   }
-  return std::unique_ptr<KwinSink>(new KwinSink(wayland, input));
+  std::unique_ptr<KwinSink> sink(new KwinSink(wayland, input));
+  sink->FollowLayout();
+  return sink;
 }
 
 KwinSink::~KwinSink() {
   org_kde_kwin_fake_input_destroy(m_input);
   m_wayland.Roundtrip();
+  sd_bus_slot_unref(m_layoutChanged);
+  if (m_bus) sd_bus_flush_close_unref(m_bus);
+}
+
+void KwinSink::FollowLayout() {
+  // kwin tells the layout in use only to the window with the focus, and a
+  // key code of another layout types another character ("z" for "y"). It
+  // offers the service only while the user has more than one layout.
+  if (sd_bus_open_user(&m_bus) < 0) {
+    m_bus = nullptr;
+    return;
+  }
+  sd_bus_set_method_call_timeout(m_bus, 500 * 1000);
+  // Any peer may send the signal; it only makes us ask kwin itself again.
+  sd_bus_match_signal(
+      m_bus, &m_layoutChanged, nullptr, kLayoutsPath, kLayoutsInterface, "layoutChanged",
+      [](sd_bus_message*, void* self, sd_bus_error*) {
+        static_cast<KwinSink*>(self)->m_layoutMoved = true;
+        return 0;
+      },
+      this);
+  AskLayout();
+}
+
+void KwinSink::AskLayout() {
+  sd_bus_message *call = nullptr, *reply = nullptr;
+  std::uint32_t layout = 0;
+  // Only kwin answers: nothing is started to answer instead.
+  if (sd_bus_message_new_method_call(m_bus, &call, kLayouts, kLayoutsPath, kLayoutsInterface, "getLayout") >= 0 &&
+      sd_bus_message_set_auto_start(call, 0) >= 0 && sd_bus_call(m_bus, call, 0, nullptr, &reply) >= 0 &&
+      sd_bus_message_read(reply, "u", &layout) >= 0) {
+    m_layout = layout;
+  }
+  sd_bus_message_unref(reply);
+  sd_bus_message_unref(call);
 }
 
 void KwinSink::Key(std::uint32_t key, bool down) {
@@ -56,13 +102,23 @@ void KwinSink::Key(std::uint32_t key, bool down) {
 }
 
 void KwinSink::Send(const InputRecord& r) {
-  // The layout may have changed since the last record.
+  // The keymap or the layout in use may have changed since the last record.
   m_wayland.Pump();
+  if (m_bus) {
+    while (sd_bus_process(m_bus, nullptr) > 0) {
+    }
+    // A key goes up in the layout it went down in, or another key would.
+    if (m_layoutMoved && !(r.type == InputRecord::Type::Keyboard && r.keyUp)) {
+      m_layoutMoved = false;
+      AskLayout();
+    }
+  }
   if (r.type == InputRecord::Type::Keyboard) {
     const std::uint32_t keysym = m_stream.KeysymOf(r);
-    const bool typed = keysym && m_wayland.PressInSeatKeymap(keysym, !r.keyUp, [this](std::uint32_t key, bool down) {
-      Key(key, down);
-    });
+    const bool typed =
+        keysym && m_wayland.PressInSeatKeymap(keysym, !r.keyUp, m_layout, [this](std::uint32_t key, bool down) {
+          Key(key, down);
+        });
     if (!typed) {
       if (r.character != 0 && !r.keyUp) m_untyped.Untyped(r.character);
       return;

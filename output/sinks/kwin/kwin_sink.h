@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Delivers records through KDE Plasma's fake-input protocol. It takes
-// evdev key codes, so characters are found in the seat's own keymap: every
-// layout the user has types right.
+// evdev key codes, so characters are found in the seat's own keymap, in the
+// layout that is in use: every layout the user has types right.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "output/sinks/wayland/wayland_connection.h"
 
 struct org_kde_kwin_fake_input;
+struct sd_bus;
+struct sd_bus_slot;
 
 namespace tavrel {
 
@@ -37,9 +40,17 @@ class KwinSink : public InputSink {
   KwinSink(WaylandConnection& wayland, org_kde_kwin_fake_input* input)
       : m_wayland(wayland), m_input(input) {}
   void Key(std::uint32_t key, bool down);
+  // The layout in use, from kwin's session-bus service, and told again
+  // whenever it changes; without the service, the first.
+  void FollowLayout();
+  void AskLayout();
 
   WaylandConnection& m_wayland;
   org_kde_kwin_fake_input* m_input;
+  sd_bus* m_bus = nullptr;
+  sd_bus_slot* m_layoutChanged = nullptr;
+  bool m_layoutMoved = false;
+  std::uint32_t m_layout = 0;
   KeysymStream m_stream;
   UntypedNote m_untyped{"kwin", WaylandConnection::kLayoutLacksIt};
 };

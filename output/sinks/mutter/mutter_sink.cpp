@@ -95,8 +95,9 @@ void MutterSink::Send(const InputRecord& r) {
       std::string ignored;
       if (m_wayland->SeatKeymap(ignored)) {
         // By its key and modifiers: mutter presses no Shift with AltGr for
-        // a keysym, and would type the key's first level instead.
-        const bool typed = m_wayland->PressInSeatKeymap(keysym, !r.keyUp, [this](std::uint32_t key, bool down) {
+        // a keysym, and would type the key's first level instead. In the
+        // first layout: mutter tells nobody which one is in use.
+        const bool typed = m_wayland->PressInSeatKeymap(keysym, !r.keyUp, 0, [this](std::uint32_t key, bool down) {
           Notify("NotifyKeyboardKeycode", "ub", key, down ? 1 : 0);
         });
         if (!typed && !r.keyUp) m_untyped.Untyped(r.character);

@@ -39,14 +39,14 @@ class WaylandConnection {
   // The keymap the compositor gives its clients, waiting for it; nullptr
   // (and why) when it gives none. Kept up to date by Pump().
   const Keymap* SeatKeymap(std::string& error);
-  // Each key event that types `keysym` in the seat's keymap, through
-  // key(code, down), the modifiers framing the press; false, and none,
-  // when the compositor gives no keymap or it lacks the keysym.
+  // Each key event that types `keysym` in layout `group` of the seat's
+  // keymap, through key(code, down), the modifiers framing the press;
+  // false, and none, when the compositor gives no keymap or it lacks the keysym.
   template <typename F>
-  bool PressInSeatKeymap(std::uint32_t keysym, bool down, F&& key) {
+  bool PressInSeatKeymap(std::uint32_t keysym, bool down, std::uint32_t group, F&& key) {
     std::string ignored;
     const Keymap* keymap = SeatKeymap(ignored);
-    const std::optional<KeyStroke> stroke = keymap ? keymap->Find(keysym) : std::nullopt;
+    const std::optional<KeyStroke> stroke = keymap ? keymap->Find(keysym, group) : std::nullopt;
     if (stroke) ForEachKeyEvent(*stroke, down, key);
     return stroke.has_value();
   }
