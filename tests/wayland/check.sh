@@ -75,14 +75,14 @@ case $mode in
   relayout)
     start_field
     # The window replays in real time (headless, a trace runs at once): the
-    # switch comes 2.5 s after its start, its first key 3 s later.
+    # switch comes 2.5 s after its start, its first key at least 3 s later.
     awk 'NR > 2 { $1 += 3000 } { print }' "$2" >"$work/later.trace"
     "$1" --source "replay:$work/later.trace" --output kwin >"$work/tavrel.log" 2>&1 &
     tavrel_pid=$!
     sleep 2.5
     gdbus call --session -d org.kde.keyboard -o /Layouts -m org.kde.KeyboardLayouts.setLayout 1 >/dev/null ||
       fail "kwin did not switch to the second layout"
-    wait_for_text "$3" 30
+    wait_for_text "$3" 60  # the trace alone takes 30 s
     kill "$tavrel_pid"
     wait "$tavrel_pid" 2>/dev/null
     tavrel_pid=
