@@ -154,5 +154,38 @@ TEST(Completion, APickTypesTheRestAndASpaceAndABackspaceTakesItBack) {
   EXPECT_EQ(c.Picks(), 2u);
 }
 
+// A backspace over a word's end takes the word up again, with its
+// candidates, and takes back its having been written.
+TEST(Completion, ABackspaceOverAWordsEndBeginsTheWordAgain) {
+  const WordList l = List("hello\t50\nhelp\t40\nhelm\t30\nhelps\t10\n");
+  Completion c(l);
+  for (const char ch : std::string("help ")) c.Typed(static_cast<unsigned char>(ch));
+  EXPECT_EQ(c.Prefix(), "");
+  c.Typed('\b');
+  EXPECT_EQ(c.Prefix(), "help");
+  EXPECT_EQ(c.Candidates()[0], "helps");
+  for (const char ch : std::string("\b\b")) c.Typed(static_cast<unsigned char>(ch));
+  EXPECT_EQ(c.Prefix(), "he");
+  EXPECT_EQ(c.Candidates()[0], "hello");  // help was written no more
+
+  // After a pick and a full stop in place of its space; over two ends, none.
+  c.Typed('l');
+  EXPECT_EQ(c.Pick(TL), std::optional<std::string>("lo "));
+  c.Typed('.');
+  c.Typed(' ');
+  c.Typed('\b');
+  EXPECT_EQ(c.Prefix(), "");
+  c.Typed('\b');
+  EXPECT_EQ(c.Prefix(), "hello");
+
+  // Backspaces past all that is kept take nothing up.
+  Completion d(l);
+  for (int i = 0; i < 40; ++i) {
+    for (const char ch : std::string("help ")) d.Typed(static_cast<unsigned char>(ch));
+  }
+  for (int i = 0; i < 200; ++i) d.Typed('\b');
+  EXPECT_EQ(d.Prefix(), "");
+}
+
 }  // namespace
 }  // namespace tavrel

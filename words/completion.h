@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "recognition/corner.h"
 #include "words/word_list.h"
@@ -48,10 +49,14 @@ class Completion {
 
  private:
   void Offer();
+  void Remember(std::string_view text);
 
   Completer m_completer;
   std::string m_prefix;
   std::array<std::string, Completer::kCandidates> m_shown;
+  // The text written lately, letters in lower case and anything else as a
+  // space, so that a backspace over a word's end takes the word up again.
+  std::string m_recent;
   // The last pick, while it can still be taken back.
   std::string m_pickedWord, m_pickedFrom;
   std::size_t m_pickedLength = 0;
