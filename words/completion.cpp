@@ -8,10 +8,16 @@
 
 namespace tavrel {
 
+std::string Completion::Prefix() const {
+  const std::size_t end = m_recent.find_last_of(' ');
+  return m_recent.substr(end == std::string::npos ? 0 : end + 1);
+}
+
 void Completion::Offer() {
   m_shown = {};
-  if (m_prefix.empty()) return;
-  const std::vector<std::string> words = m_completer.Candidates(m_prefix);
+  const std::string prefix = Prefix();
+  if (prefix.empty()) return;
+  const std::vector<std::string> words = m_completer.Candidates(prefix);
   std::copy(words.begin(), words.end(), m_shown.begin());
 }
 
@@ -20,14 +26,12 @@ std::optional<std::string> Completion::Pick(std::int32_t corner) {
   if (at == kPickCorners.end()) return std::nullopt;
   const std::string& word = m_shown[static_cast<std::size_t>(at - kPickCorners.begin())];
   if (word.empty()) return std::nullopt;
-  std::string typed = word.substr(m_prefix.size()) + ' ';
+  std::string typed = word.substr(Prefix().size()) + ' ';
   Remember(typed);
   m_pickedWord = word;
-  m_pickedFrom = m_prefix;
   m_pickedLength = typed.size();
   ++m_picks;
   m_completer.Written(word);
-  m_prefix.clear();
   Offer();
   return typed;
 }
@@ -47,8 +51,8 @@ void Completion::Remember(std::string_view text) {
   m_recent += text;
   if (m_recent.size() <= 2 * kKept) return;
   // Cut at a word's end, so that no word is taken up in part.
-  const std::size_t end = m_recent.find(' ', m_recent.size() - kKept);
-  m_recent.erase(0, end == std::string::npos ? m_recent.size() : end + 1);
+  const std::size_t end = m_recent.rfind(' ', m_recent.size() - kKept);
+  m_recent.erase(0, end == std::string::npos ? m_recent.size() - kKept : end + 1);
 }
 
 void Completion::Typed(char32_t code) {
@@ -58,29 +62,20 @@ void Completion::Typed(char32_t code) {
     // Back to the word as it was begun, with its candidates.
     m_completer.Unwritten(m_pickedWord);
     m_recent.erase(m_recent.size() - std::min(picked, m_recent.size()));
-    m_prefix = m_pickedFrom;
-    Offer();
-    return;
-  }
-  if ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z')) {
-    m_prefix += static_cast<char>(code | 0x20);
+  } else if ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z')) {
     Remember(std::string(1, static_cast<char>(code | 0x20)));
   } else if (code == '\b') {
-    const bool wordEnd = !m_recent.empty() && m_recent.back() == ' ';
-    if (!m_recent.empty()) m_recent.pop_back();
-    if (!m_prefix.empty()) {
-      m_prefix.pop_back();
-    } else if (wordEnd) {
+    if (!m_recent.empty() && m_recent.back() == ' ') {
       // Back over a word's end into the word: it is begun again, not written.
-      const std::size_t start = m_recent.find_last_of(' ');
-      m_prefix = m_recent.substr(start == std::string::npos ? 0 : start + 1);
-      m_completer.Unwritten(m_prefix);
+      m_recent.pop_back();
+      m_completer.Unwritten(Prefix());
+    } else if (!m_recent.empty()) {
+      m_recent.pop_back();
     }
   } else if (code != 0) {
     // Any other character ends the word: it was written. One that takes
     // the place of a pick's space is that space, as far as words go.
-    m_completer.Written(m_prefix);
-    m_prefix.clear();
+    m_completer.Written(Prefix());
     if (picked == 0 || !FollowsWord(code)) Remember(" ");
   }
   Offer();

@@ -29,7 +29,7 @@ class Completion {
   // The word offered at each pick corner; empty where none is.
   const std::array<std::string, Completer::kCandidates>& Candidates() const { return m_shown; }
   // The letters written of the word begun (lower case).
-  const std::string& Prefix() const { return m_prefix; }
+  std::string Prefix() const;
 
   // What a one-corner stroke to `corner` types: the rest of the word offered
   // there and a space; nothing when no word is offered there.
@@ -52,13 +52,13 @@ class Completion {
   void Remember(std::string_view text);
 
   Completer m_completer;
-  std::string m_prefix;
   std::array<std::string, Completer::kCandidates> m_shown;
   // The text written lately, letters in lower case and anything else as a
-  // space, so that a backspace over a word's end takes the word up again.
+  // space: the word begun is the letters at its end, and a backspace over a
+  // word's end takes the word up again.
   std::string m_recent;
   // The last pick, while it can still be taken back.
-  std::string m_pickedWord, m_pickedFrom;
+  std::string m_pickedWord;
   std::size_t m_pickedLength = 0;
   std::uint64_t m_picks = 0;
 };
