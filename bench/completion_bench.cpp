@@ -18,7 +18,8 @@ void BM_CandidatesAfterTheFirstLetter(benchmark::State& state) {
   Completion c(WordList::BuiltIn());
   for (auto _ : state) {
     c.Typed('s');  // the letter most words begin with
-    benchmark::DoNotOptimize(c.Candidates());
+    // Where they are, with the memory behind it: a copy would be measured too.
+    benchmark::DoNotOptimize(c.Candidates().data());
     c.Typed(' ');
   }
 }

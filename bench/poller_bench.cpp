@@ -83,7 +83,7 @@ void BM_PollerTickWithTextEntry(benchmark::State& state) {
     void Invalidate() override {}
   } view;
   struct : InputSink {
-    void Send(const InputRecord& r) override { benchmark::DoNotOptimize(r); }
+    void Send(const InputRecord& r) override { benchmark::DoNotOptimize(&r); }
   } sink;
   struct : Prompts {
     Answer AskYesNoCancel(const std::string&, const std::string&) override { return Answer::Cancel; }

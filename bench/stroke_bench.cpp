@@ -42,7 +42,7 @@ void BM_Stroke(benchmark::State& state) {
   const std::vector<Point> path = StrokePath();
   for (auto _ : state) {
     for (const Point& p : path) square.AddPoint(p, view);
-    const std::uint8_t c = square.EndStroke();
+    std::uint8_t c = square.EndStroke();
     if (c != 'g') state.SkipWithError("the path did not write g");
     benchmark::DoNotOptimize(c);
   }

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the Debian packages that building and testing need. Does nothing
-# when they are all present. Runs as root, or through sudo.
+# Installs the Debian packages that building and testing need, on Debian 12
+# or 13 (the same names on both). Does nothing when they are all present.
+# Runs as root, or through sudo.
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./apt-lock.sh
@@ -18,9 +19,11 @@ packages=(
   dbus dbus-bin dbus-daemon at-spi2-core python3-gi python3-pyatspi gir1.2-atspi-2.0
   locales dpkg-dev desktop-file-utils lintian appstream reuse man-db nsis zip unzip
   mutter kwin-wayland sway xwayland gir1.2-gtk-3.0 grim x11-xserver-utils x11-xkb-utils
-  pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
-  clang libclang-rt-14-dev
+  pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
+  clang libclang-rt-dev
   g++-mingw-w64-x86-64 wine wine64
+  # reuse finds the build folders' generated files ignored only through git.
+  git
 )
 
 # The square-file tests check that a comma locale never reaches the file.
@@ -35,6 +38,16 @@ done
 need_locale=0
 locale -a 2>/dev/null | grep -qix 'de_DE.utf8' || need_locale=1
 [ ${#missing[@]} -eq 0 ] && [ $need_locale -eq 0 ] && exit 0
+
+release=$( (. /etc/os-release 2>/dev/null && echo "${PRETTY_NAME:-${ID:-}}") || true)
+known=$( (. /etc/os-release 2>/dev/null && case "${ID:-}:${VERSION_ID:-}" in debian:12 | debian:13) echo yes ;; esac) || true)
+if [ -z "$known" ]; then
+  if ! command -v apt-get >/dev/null; then
+    echo "install-deps: ${release:-this system} has no apt-get; this script knows Debian 12 and 13: install what the list in $0 names by hand" >&2
+    exit 1
+  fi
+  echo "install-deps: this script knows Debian 12 and 13, and this is ${release:-an unknown release}: trying their package names" >&2
+fi
 
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
