@@ -88,6 +88,7 @@ class WaylandSink : public InputSink {
   WaylandSink(std::unique_ptr<WaylandConnection> wayland, std::unique_ptr<InputSink> sink)
       : m_wayland(std::move(wayland)), m_sink(std::move(sink)) {}
   void Send(const InputRecord& record) override { m_sink->Send(record); }
+  std::string Detail() const override { return m_sink->Detail(); }
 
  private:
   // In this order: the sink goes before the connection it sends through.
@@ -240,12 +241,14 @@ int ListOutputs(const Options& o, std::ostream& out) {
        {Options::Output::XTest, Options::Output::Wlroots, Options::Output::Kwin,
         Options::Output::Mutter, Options::Output::Uinput}) {
     Routes routes(o);
-    const bool ok = routes.Open(output) != nullptr;
+    const std::unique_ptr<InputSink> sink = routes.Open(output);
+    const bool ok = sink != nullptr;
     const Attempt& a = routes.Attempts().back();
     const bool x11Only = ok && wayland && output == Options::Output::XTest;
+    const std::string detail = ok ? sink->Detail() : "";
     out << a.name << std::string(8 - std::strlen(a.name), ' ')
         << (x11Only ? "X11 applications only, on Xwayland" : ok ? "yes" : "no: " + a.reason)
-        << "\n";
+        << (detail.empty() ? "" : " (" + detail + ")") << "\n";
     const auto rank = static_cast<std::size_t>(std::find(order.begin(), order.end(), output) - order.begin());
     if (ok && rank < chosenRank) {
       chosen = a.name;

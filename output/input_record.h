@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tavrel {
 
@@ -67,6 +68,8 @@ class InputSink {
   // One record per call, in order, on the main thread. Nothing comes back:
   // a record the platform refuses is lost and the next one goes out.
   virtual void Send(const InputRecord& record) = 0;
+  // What --list-outputs tells beside "yes", such as a protocol's version.
+  virtual std::string Detail() const { return {}; }
 };
 
 }  // namespace tavrel

@@ -4,7 +4,9 @@
 
 # One check inside a desktop session (run through sway.sh, kwin.sh or
 # mutter.sh), against a native Wayland text field that holds the focus:
-#   check.sh type TAVREL TRACE EXPECTED   the replayed trace types EXPECTED
+#   check.sh type TAVREL TRACE EXPECTED   the replayed trace types EXPECTED,
+#                                         and the program says nothing (no
+#                                         protocol error either)
 #   check.sh extended TAVREL TRACE EXPECTED [SAID]
 #                                         the same with --table extended; the
 #                                         program says nothing, or SAID
@@ -22,7 +24,8 @@
 #                                         and clicked, leaves it the focus and
 #                                         the text; SHOT gets a screenshot
 #   check.sh lists TAVREL ROUTE           --list-outputs offers ROUTE, and
-#                                         auto takes it
+#                                         auto takes it; kwin's says which
+#                                         version of fake input it binds
 #   check.sh noroute TAVREL TRACE         no way in: the message, and exit 1
 set -euo pipefail
 
@@ -62,8 +65,9 @@ shift
 case $mode in
   type)
     start_field
-    "$1" --headless --source "replay:$2" || fail "tavrel exited with status $?"
+    "$1" --headless --source "replay:$2" 2>"$work/err" || fail "tavrel exited with status $?: $(<"$work/err")"
     wait_for_text "$3" 5
+    [[ ! -s $work/err ]] || fail "tavrel said: $(<"$work/err")"
     ;;
   extended)
     start_field
@@ -155,7 +159,10 @@ case $mode in
     ;;
   lists)
     list=$("$1" --list-outputs) || fail "--list-outputs exited with status $?"
-    grep -qx "$2 *yes" <<<"$list" || fail "--list-outputs does not offer $2: $list"
+    grep -qx "$2 *yes\( (.*)\)\?" <<<"$list" || fail "--list-outputs does not offer $2: $list"
+    # kwin 5.27 offers version 4, kwin 6 version 5.
+    [[ $2 != kwin ]] || grep -qx "kwin *yes (fake input version [45])" <<<"$list" ||
+      fail "--list-outputs does not say which fake input kwin's route binds: $list"
     grep -qx "auto: $2" <<<"$list" || fail "auto does not take $2: $list"
     grep -qx "session: Wayland" <<<"$list" || fail "not seen as a Wayland session: $list"
     ;;

@@ -18,6 +18,21 @@ constexpr const char* kLayouts = "org.kde.keyboard";
 constexpr const char* kLayoutsPath = "/Layouts";
 constexpr const char* kLayoutsInterface = "org.kde.KeyboardLayouts";
 
+wl_proxy* AsProxy(org_kde_kwin_fake_input* input) { return reinterpret_cast<wl_proxy*>(input); }
+
+// Version 5 brought a destroy request: sent to an object bound at 4, kwin
+// ends the connection for a protocol error. Before it, the object is only
+// forgotten. The protocol file of an older system has no such request.
+void Release(org_kde_kwin_fake_input* input) {
+#ifdef ORG_KDE_KWIN_FAKE_INPUT_DESTROY_SINCE_VERSION
+  if (wl_proxy_get_version(AsProxy(input)) >= ORG_KDE_KWIN_FAKE_INPUT_DESTROY_SINCE_VERSION) {
+    org_kde_kwin_fake_input_destroy(input);
+    return;
+  }
+#endif
+  wl_proxy_destroy(AsProxy(input));
+}
+
 }  // namespace
 
 std::unique_ptr<KwinSink> KwinSink::Open(WaylandConnection& wayland, std::string& error) {
@@ -36,11 +51,12 @@ std::unique_ptr<KwinSink> KwinSink::Open(WaylandConnection& wayland, std::string
     error = "cannot learn the keyboard layout from the compositor: " + keymapError;
     return nullptr;
   }
-  // Version 4 is the first with keys.
+  // The newest version both sides know; 4 is the first with keys.
   auto* input = static_cast<org_kde_kwin_fake_input*>(
-      wayland.Bind(&org_kde_kwin_fake_input_interface, 4));
-  if (wl_proxy_get_version(reinterpret_cast<wl_proxy*>(input)) < 4) {
-    org_kde_kwin_fake_input_destroy(input);
+      wayland.Bind(&org_kde_kwin_fake_input_interface,
+                   static_cast<std::uint32_t>(org_kde_kwin_fake_input_interface.version)));
+  if (wl_proxy_get_version(AsProxy(input)) < 4) {
+    Release(input);
     error = "the compositor's fake input is too old to type (version 4, KDE Plasma 5.22, needed)";
     return nullptr;
   }
@@ -55,8 +71,12 @@ std::unique_ptr<KwinSink> KwinSink::Open(WaylandConnection& wayland, std::string
   return sink;
 }
 
+std::string KwinSink::Detail() const {
+  return "fake input version " + std::to_string(wl_proxy_get_version(AsProxy(m_input)));
+}
+
 KwinSink::~KwinSink() {
-  org_kde_kwin_fake_input_destroy(m_input);
+  Release(m_input);
   m_wayland.Roundtrip();
   sd_bus_slot_unref(m_layoutChanged);
   if (m_bus) sd_bus_flush_close_unref(m_bus);

@@ -35,6 +35,7 @@ class KwinSink : public InputSink {
   KwinSink& operator=(const KwinSink&) = delete;
 
   void Send(const InputRecord& record) override;
+  std::string Detail() const override;
 
  private:
   KwinSink(WaylandConnection& wayland, org_kde_kwin_fake_input* input)
