@@ -55,12 +55,24 @@ dpkg-deb -x "$deb" "$unpacked"
 # The file as installed, or where dpkg left it out, as the package holds it.
 as_installed() { if left_out "$1"; then echo "$unpacked$1"; else echo "$1"; fi; }
 
+# Built for this release: its version says which, and udev's rules go where
+# this release keeps them.
+. /etc/os-release
+release=$(dpkg-deb -f "$deb" Version)
+case "$ID:${VERSION_ID:-}" in
+  debian:12) udev_dir=/lib/udev ;;
+  debian:*) udev_dir=/usr/lib/udev ;;
+esac
+if [ "$ID" = debian ] && [ -n "${VERSION_ID:-}" ]; then
+  [[ $release == *"~deb$VERSION_ID" ]] || fail "the package's version $release does not name Debian $VERSION_ID"
+fi
+
 trap '"${as_root[@]}" dpkg -r tavrel >/dev/null 2>&1 || true; rm -rf "$unpacked"' EXIT
 "${as_root[@]}" dpkg -i "$deb" >/dev/null || fail "dpkg -i $deb failed"
 metainfo=/usr/share/metainfo/org.rondeltavrel.tavrel.metainfo.xml
 for f in /usr/bin/tavrel /usr/bin/tavrel-plot /usr/bin/tavrel-tracegen /usr/share/applications/tavrel.desktop \
          /usr/share/icons/hicolor/scalable/apps/tavrel.svg /usr/share/tavrel/tavrel-autostart.desktop \
-         /lib/udev/rules.d/60-tavrel-uinput.rules /usr/lib/modules-load.d/tavrel-uinput.conf \
+         "$udev_dir/rules.d/60-tavrel-uinput.rules" /usr/lib/modules-load.d/tavrel-uinput.conf \
          /usr/share/doc/tavrel/copyright /usr/share/doc/tavrel/changelog.Debian.gz "$metainfo" \
          /usr/share/lintian/overrides/tavrel; do
   [ -f "$(as_installed "$f")" ] || fail "the package did not install $f"
