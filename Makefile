@@ -4,8 +4,10 @@
 # `make test`: install what is missing, build, and run every test, then the
 # whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the Windows program's tests under Wine (its installer and zip among
-# them), each fuzz target for FUZZ_SECONDS (20), and last the Debian
-# package: built, checked with lintian, installed, run and removed again.
+# them), each fuzz target for FUZZ_SECONDS (20), the Debian package: built,
+# checked with lintian, installed, run and removed again; and last the other
+# Debian release (13 on 12, 12 on 13) in a minimal chroot: install-deps.sh,
+# the build, every test and the package test there.
 # `make fuzz SECONDS=N`: the fuzz targets side by side for N seconds each
 # (600). `make soak`: a week of
 # simulated use headless and a day through the window (the test command
@@ -31,6 +33,7 @@ test: deps build build-sanitize windows
 	ctest --test-dir build-windows --output-on-failure -j $(JOBS)
 	./scripts/fuzz.sh $(FUZZ_SECONDS)
 	./scripts/package-test.sh
+	$(AS_ROOT) ./scripts/other-release.sh
 
 install: deps
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
