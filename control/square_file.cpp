@@ -4,6 +4,7 @@
 #include "control/square_file.h"
 
 #include "control/atomic_file.h"
+#include "recognition/letters.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -80,7 +81,7 @@ std::string Shown(float f) {
 std::string Quoted(std::string_view text) {
   std::size_t n = 0;
   while (n < text.size() && n < 20 && !IsSpace(static_cast<unsigned char>(text[n]))) ++n;
-  return "'" + std::string(text.substr(0, n)) + "'";
+  return "'" + Printable(text.substr(0, n)) + "'";
 }
 
 // Whether every corner edge a ratio makes on `r` stays within int32.
@@ -165,6 +166,13 @@ bool ParseSquareFile(std::istream& in, SquareFileValues& out, std::string& error
       error = at + Describe(i) + " " + quoted + " is not a finite number";
       return false;
     }
+  }
+  // We write nothing after them: more is a damaged file, or no square file.
+  while (!text.empty() && IsSpace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  if (!text.empty()) {
+    error = lineAt(text) + Quoted(text) + " follows the 8 values (a square file holds nothing "
+            "after them: this one is damaged, or no square file)";
+    return false;
   }
   SquareFileValues v;
   v.rect = Rect{ints[0], ints[1], ints[2], ints[3]};

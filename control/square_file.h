@@ -25,8 +25,9 @@ std::string FormatSquareFile(const SquareFileValues& values);
 // Reads eight values separated by any white space. False, with `error`
 // giving the line ("3: ...") and naming the value and what is wrong with
 // it, when fewer than eight can be read, one does not convert, an integer
-// is beyond 32 bits, or a ratio is not finite or puts a corner edge beyond
-// the 32-bit range; `out` is then untouched.
+// is beyond 32 bits, a ratio is not finite or puts a corner edge beyond
+// the 32-bit range, or anything but white space follows the eighth; `out`
+// is then untouched.
 bool ParseSquareFile(std::istream& in, SquareFileValues& out, std::string& error);
 
 // The same for files. Save writes a temporary file beside the target and

@@ -67,6 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Fail("refused without LINE: in its message");
     }
     if (!(v == sentinel)) Fail("a refused file changed the values");
+    for (const char c : error) {
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) Fail("a control byte of the file in the message");
+    }
     return 0;
   }
   const std::string normal = FormatSquareFile(v);

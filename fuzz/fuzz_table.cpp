@@ -12,8 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "recognition/alphabet.h"
+#include "recognition/text_file.h"
 
 namespace {
 
@@ -31,7 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string error;
   const std::optional<Alphabet> table = Alphabet::Parse(text, "f", error);
   if (!table) {
-    if (error.rfind("f:", 0) != 0) Fail("a refusal that does not name the file");
+    // A line for each fault, up to twenty and one that counts the rest.
+    std::size_t lines = 0;
+    for (std::string_view rest = error; !rest.empty(); ++lines) {
+      const std::string_view line = NextLine(rest);
+      if (line.rfind("f:", 0) != 0) Fail("a line of a refusal that does not name the file");
+      for (const char c : line) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) Fail("a control byte of the file in the message");
+      }
+    }
+    if (lines == 0 || lines > 21) Fail("a refusal of no lines or more than 21");
     return 0;
   }
   SequenceCode last = 0;

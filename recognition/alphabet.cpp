@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::array<const char*, 4> kCornerNames{"TL", "TR", "BR", "BL"};
 constexpr std::array<std::int32_t, 4> kCornerIds{TL, TR, BR, BL};
+// A table's faults told at once; past these, how many more.
+constexpr std::size_t kFaultsShown = 20;
 
 std::optional<std::int32_t> CornerOf(std::string_view word) {
   for (std::size_t i = 0; i < kCornerNames.size(); ++i) {
@@ -53,7 +55,7 @@ std::optional<Character> CharacterOf(std::string_view word, std::string& why) {
     c = OneCharacter(word);
   }
   if (!c) {
-    why = "'" + std::string(word) +
+    why = "'" + Printable(word) +
           "' is not one character (write it in UTF-8, as U+XXXX, or as space, tab, backspace or newline)";
     return std::nullopt;
   }
@@ -121,11 +123,61 @@ std::optional<Alphabet> Alphabet::Parse(std::string_view text, const std::string
   // Where each key was given, for "given twice"; 0 for a built-in table's key.
   std::vector<std::pair<SequenceCode, std::size_t>> lines;
   std::size_t lineNumber = 0;
+  // What is wrong with a line of words, or nothing once it is taken.
+  const auto take = [&](std::vector<std::string_view> words) -> std::string {
+    if (words.front() == "include") {
+      if (!lines.empty()) return "include comes before the first entry";
+      if (words.size() != 2 || (words[1] != "default" && words[1] != "extended")) {
+        return "include takes default or extended";
+      }
+      const Alphabet& base = words[1] == "default" ? Default() : Extended();
+      table.m_entries.assign(base.m_entries.begin(), base.m_entries.end());
+      for (const AlphabetEntry& e : base.m_entries) lines.emplace_back(e.code, 0);
+      return {};
+    }
+    std::string why;
+    const std::optional<Character> value = CharacterOf(words.back(), why);
+    if (!value) return why;
+    words.pop_back();
+    if (words.empty()) return "no corners: a stroke begins in a corner (the quick flicks, without one, type space and backspace)";
+    if (words.size() > kMaxTableCorners) {
+      return std::to_string(words.size()) + " corners: a sequence has at most " +
+             std::to_string(kMaxTableCorners);
+    }
+    SequenceCode code = 0;
+    for (const std::string_view w : words) {
+      const std::optional<std::int32_t> corner = CornerOf(w);
+      if (!corner) return "'" + Printable(w) + "' is no corner: write TL, TR, BR or BL";
+      if ((code & 0xF) == *corner) {
+        return std::string(w) + " follows itself: a stroke records a corner once until it leaves it";
+      }
+      code = code * 16 + *corner;
+    }
+    const std::string corners = CornerNames(code);
+    if (code == kMouseModeStroke) return corners + " is the stroke into mouse mode";
+    if ((code & 0xF) == TL && code != 0x21) {
+      return corners + " ends in TL, which makes the letter before it a capital";
+    }
+    if (code == TL || code == TR || code == BL) {
+      return corners + " alone picks a word when word completion is on";
+    }
+    const auto given = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.first == code; });
+    if (given != lines.end()) {
+      return corners + (given->second == 0 ? " is in the included table already"
+                                           : " is given twice (first on line " +
+                                                 std::to_string(given->second) + ")");
+    }
+    lines.emplace_back(code, lineNumber);
+    table.m_entries.push_back({code, *value});
+    return {};
+  };
+
+  // Every fault, so that a person mends them all in one go.
+  std::vector<std::string> faults;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte order mark
   while (!text.empty()) {
     ++lineNumber;
     const std::string_view line = NextLine(text);
-
     std::vector<std::string_view> words;
     for (std::size_t at = 0; at < line.size();) {
       const std::size_t start = line.find_first_not_of(" \t", at);
@@ -135,56 +187,19 @@ std::optional<Alphabet> Alphabet::Parse(std::string_view text, const std::string
       at = stop;
     }
     if (words.empty() || words.front().front() == '#') continue;
-    const auto fail = [&](const std::string& why) {
-      error = name + ":" + std::to_string(lineNumber) + ": " + why;
-      return std::nullopt;
-    };
-
-    if (words.front() == "include") {
-      if (!lines.empty()) return fail("include comes before the first entry");
-      if (words.size() != 2 || (words[1] != "default" && words[1] != "extended")) {
-        return fail("include takes default or extended");
-      }
-      const Alphabet& base = words[1] == "default" ? Default() : Extended();
-      table.m_entries.assign(base.m_entries.begin(), base.m_entries.end());
-      for (const AlphabetEntry& e : base.m_entries) lines.emplace_back(e.code, 0);
-      continue;
+    if (std::string why = take(std::move(words)); !why.empty()) {
+      faults.push_back(name + ":" + std::to_string(lineNumber) + ": " + why);
     }
-
-    std::string why;
-    const std::optional<Character> value = CharacterOf(words.back(), why);
-    if (!value) return fail(why);
-    words.pop_back();
-    if (words.empty()) return fail("no corners: a stroke begins in a corner (the quick flicks, without one, type space and backspace)");
-    if (words.size() > kMaxTableCorners) {
-      return fail(std::to_string(words.size()) + " corners: a sequence has at most " +
-                  std::to_string(kMaxTableCorners));
+  }
+  if (!faults.empty()) {
+    error.clear();
+    for (std::size_t i = 0; i < faults.size() && i < kFaultsShown; ++i) {
+      error += (i ? "\n" : "") + faults[i];
     }
-    SequenceCode code = 0;
-    for (const std::string_view w : words) {
-      const std::optional<std::int32_t> corner = CornerOf(w);
-      if (!corner) return fail("'" + std::string(w) + "' is no corner: write TL, TR, BR or BL");
-      if ((code & 0xF) == *corner) {
-        return fail(std::string(w) + " follows itself: a stroke records a corner once until it leaves it");
-      }
-      code = code * 16 + *corner;
+    if (faults.size() > kFaultsShown) {
+      error += "\n" + name + ": and " + std::to_string(faults.size() - kFaultsShown) + " more";
     }
-    const std::string corners = CornerNames(code);
-    if (code == kMouseModeStroke) return fail(corners + " is the stroke into mouse mode");
-    if ((code & 0xF) == TL && code != 0x21) {
-      return fail(corners + " ends in TL, which makes the letter before it a capital");
-    }
-    if (code == TL || code == TR || code == BL) {
-      return fail(corners + " alone picks a word when word completion is on");
-    }
-    const auto given = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.first == code; });
-    if (given != lines.end()) {
-      return fail(corners + (given->second == 0 ? " is in the included table already"
-                                                : " is given twice (first on line " +
-                                                      std::to_string(given->second) + ")"));
-    }
-    lines.emplace_back(code, lineNumber);
-    table.m_entries.push_back({code, *value});
+    return std::nullopt;
   }
   if (table.m_entries.empty()) {
     error = name + ": the table has no entries (one a line: corners, then the character)";

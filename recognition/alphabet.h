@@ -30,8 +30,9 @@ class Alphabet {
  public:
   static const Alphabet& Default();
   static const Alphabet& Extended();
-  // "default", "extended", or a table file. On failure `error` holds one
-  // line: "FILE:LINE: what is wrong", or why the file cannot be read.
+  // "default", "extended", or a table file. On failure `error` holds why
+  // the file cannot be read, or a line "FILE:LINE: what is wrong" for each
+  // faulty line (up to 20, then "FILE: and N more").
   static std::optional<Alphabet> Load(const std::string& nameOrPath, std::string& error);
   // A table file's text; `name` is what its messages call it.
   static std::optional<Alphabet> Parse(std::string_view text, const std::string& name,

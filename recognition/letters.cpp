@@ -3,6 +3,7 @@
 
 #include "recognition/letters.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -146,6 +147,33 @@ std::optional<std::u32string> Utf32(std::string_view text) {
     if (!c) return std::nullopt;
     out += *c;
     text.remove_prefix(length);
+  }
+  return out;
+}
+
+std::string Printable(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  while (!bytes.empty()) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    length = std::min(length, bytes.size());
+    const std::optional<Character> c = OneCharacter(bytes.substr(0, length));
+    if (c && *c >= 0x20 && *c != 0x7F && !(*c >= 0x80 && *c < 0xA0)) {
+      out += bytes.substr(0, length);
+      bytes.remove_prefix(length);
+      continue;
+    }
+    // A well-formed control character is escaped whole; a broken one byte by
+    // byte, so the next may start a character again.
+    if (!c) length = 1;
+    for (std::size_t i = 0; i < length; ++i) {
+      const auto b = static_cast<unsigned char>(bytes[i]);
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 0xF];
+    }
+    bytes.remove_prefix(length);
   }
   return out;
 }

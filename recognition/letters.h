@@ -50,5 +50,9 @@ std::optional<std::u32string> Utf32(std::string_view text);
 std::size_t LastCharacterLength(std::string_view text);
 // "U+00E9", as people who write tables and records read it.
 std::string CodePointName(Character c);
+// `bytes` as a message may show them: well-formed printable characters as
+// they are, each byte of a control character or of what is not UTF-8 as
+// \xNN, so that a NUL or a stray byte cannot garble a terminal.
+std::string Printable(std::string_view bytes);
 
 }  // namespace tavrel

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "recognition/alphabet.h"
 #include "recognition/letters.h"
+#include "recognition/text_file.h"
 
 namespace tavrel {
 namespace {
@@ -48,6 +50,20 @@ TEST(Letters, CapitalsAccentsAndUtf8) {
   EXPECT_EQ(LastCharacterLength("a\xC3\xBC"), 2u);
   EXPECT_EQ(LastCharacterLength("\xE2\x82\xAC"), 3u);
   EXPECT_EQ(LastCharacterLength(""), 0u);
+
+  // What a message may show of a file's bytes.
+  const struct {
+    std::string bytes, shown;
+  } printable[] = {
+      {"Grüße €", "Grüße €"},
+      {std::string("a\0b", 3), "a\\x00b"},
+      {"\t\x7F", "\\x09\\x7f"},
+      {"\xC2\x85", "\\xc2\\x85"},           // a control character of Latin-1's range
+      {"\xC3", "\\xc3"},                     // cut short at the end
+      {"\xE2\x82x\xC3\xA9", "\\xe2\\x82xé"},  // cut short, then characters again
+      {"\xC0\xAF\xED\xA0\x80", "\\xc0\\xaf\\xed\\xa0\\x80"},  // overlong, surrogate
+  };
+  for (const auto& p : printable) EXPECT_EQ(Printable(p.bytes), p.shown) << p.shown;
 }
 
 TEST(Alphabet, TableFilesAreReadOrRefusedWithTheLineAndTheReason) {
@@ -82,8 +98,9 @@ TEST(Alphabet, TableFilesAreReadOrRefusedWithTheLineAndTheReason) {
       {"include default\nTL TR ,\n", "f:2: TL TR is in the included table already"},
       {"BR TR ab\n", "f:1: 'ab' is not one character (write it in UTF-8, as U+XXXX, or as space, "
                      "tab, backspace or newline)"},
-      {"BR TR \xC3\n", "f:1: '\xC3' is not one character (write it in UTF-8, as U+XXXX, or as "
+      {"BR TR \xC3\n", "f:1: '\\xc3' is not one character (write it in UTF-8, as U+XXXX, or as "
                        "space, tab, backspace or newline)"},
+      {"BR T\x01 ,\n", "f:1: 'T\\x01' is no corner: write TL, TR, BR or BL"},
       {"BR TR U+D800\n", "f:1: 'U+D800' is not one character (write it in UTF-8, as U+XXXX, or as "
                          "space, tab, backspace or newline)"},
       {"BR TR U+0007\n", "f:1: U+0007 is a control character (tab, backspace and newline have names)"},
@@ -102,6 +119,18 @@ TEST(Alphabet, TableFilesAreReadOrRefusedWithTheLineAndTheReason) {
     EXPECT_FALSE(Alphabet::Parse(b.text, "f", error)) << b.text;
     EXPECT_EQ(error, b.message);
   }
+  // Every faulty line at once, in order; past twenty, how many more.
+  std::string many = "BR TR ,\nBR TX ;\n";
+  for (int i = 0; i < 22; ++i) many += "BR TR ;\n";
+  EXPECT_FALSE(Alphabet::Parse(many, "f", error));
+  std::vector<std::string> said;
+  for (std::string_view rest = error; !rest.empty();) said.emplace_back(NextLine(rest));
+  ASSERT_EQ(said.size(), 21u) << error;
+  EXPECT_EQ(said[0], "f:2: 'TX' is no corner: write TL, TR, BR or BL");
+  EXPECT_EQ(said[1], "f:3: BR TR is given twice (first on line 1)");
+  EXPECT_EQ(said[19], "f:21: BR TR is given twice (first on line 1)");
+  EXPECT_EQ(said[20], "f: and 3 more");
+
   EXPECT_FALSE(Alphabet::Load("/nonexistent/my.table", error));
   EXPECT_EQ(error, "cannot read the table file /nonexistent/my.table: check its name and that it "
                    "may be read, or give --table default or extended");

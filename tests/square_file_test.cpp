@@ -57,10 +57,9 @@ TEST(SquareFile, ReadsWithAnyWhiteSpaceAndScanfNumbers) {
   } rows[] = {
       {kDefaultText, kDefault},
       {"15 15 315 315 0.35 0.35 0.45 0.45", kDefault},
-      {"\t15\n\n15\r315   315\f.35e0 +0.35 4.5E-1 0.45 anything after", kDefault},
+      {"\t15\n\n15\r315   315\f.35e0 +0.35 4.5E-1 0.45 \r\n\t\n", kDefault},
       {"+20 -30 300 310 1 2 -3 0.5", {{20, -30, 300, 310}, {1, 2}, {-3, 0.5f}}},
       {"315 315 15 15 1.5 1.5 -1 -1", {{315, 315, 15, 15}, {1.5f, 1.5f}, {-1, -1}}},
-      {"0 0 200 200 0.35 0.35 0.45 0.45extra", {{0, 0, 200, 200}, {0.35f, 0.35f}, {0.45f, 0.45f}}},
       {"0 0 200 200 1e-60 -1e-60 0.45 0.45", {{0, 0, 200, 200}, {0.0f, -0.0f}, {0.45f, 0.45f}}},
   };
   for (const Row& r : rows) {
@@ -101,6 +100,13 @@ TEST(SquareFile, RefusesWhatItCannotUseAndSaysWhich) {
       {"-2000000000 0 2000000000 10 0.35 0.35 1.2 0.45",
        "the 7th value (armed ratio x) 1.2 puts a corner edge beyond the range"},
       {"15 15 315 315 0x1p-2 0.35 0.45 0.45", "the 6th value (entry ratio y) 'x1p-2' is not a decimal"},
+      // We write nothing after the eighth value: more is damage.
+      {"15 15 315 315 0.35 0.35 0.45 0.45 anything", "1: 'anything' follows the 8 values"},
+      {"0 0 200 200 0.35 0.35 0.45 0.45extra", "1: 'extra' follows the 8 values"},
+      {kDefaultText + kDefaultText, "9: '15' follows the 8 values"},
+      // What is no printable text is shown escaped, not as raw bytes.
+      {std::string("15 15 ") + '\0' + "\xff 315 0.35 0.35 0.45 0.45",
+       "1: the 3rd value (square right) '\\x00\\xff' is not a whole number"},
   };
   for (const Row& r : rows) {
     SquareFileValues v = kDefault;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "recognition/letters.h"
 #include "recognition/text_file.h"
 
 namespace tavrel {
@@ -40,7 +41,7 @@ bool WordList::Parse(std::string_view text, const std::string& name, WordList& o
     const std::size_t tab = line.find('\t');
     const std::string_view word = line.substr(0, tab);
     if (word.empty() || !std::all_of(word.begin(), word.end(), IsLetter)) {
-      return fail("a word is letters a to z only, not '" + std::string(word) + "'");
+      return fail("a word is letters a to z only, not '" + Printable(word) + "'");
     }
     std::uint64_t count = 1;
     if (tab != std::string_view::npos) {
@@ -48,7 +49,7 @@ bool WordList::Parse(std::string_view text, const std::string& name, WordList& o
       const auto [ptr, ec] = std::from_chars(c.data(), c.data() + c.size(), count);
       if (c.empty() || ec != std::errc() || ptr != c.data() + c.size()) {
         return fail("the count after the tab must be a whole number from 0 to "
-                    "18446744073709551615, not '" + std::string(c) + "'");
+                    "18446744073709551615, not '" + Printable(c) + "'");
       }
     }
     std::string lower(word);
