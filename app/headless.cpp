@@ -9,10 +9,12 @@
 #include <csignal>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
 
+#include "app/ending_signals.h"
 #include "app/process_stats.h"
 #include "app/wiring.h"
 
@@ -200,10 +202,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   }
 
   g_stopRequested = 0;
-  auto* oldInt = std::signal(SIGINT, RequestStop);
-  // Started in the background by a shell, Ctrl+C is not ours to take.
-  if (oldInt == SIG_IGN) std::signal(SIGINT, SIG_IGN);
-  auto* oldTerm = std::signal(SIGTERM, RequestStop);
+  std::optional<EndingSignals> signals(std::in_place, RequestStop);
   controller.SetLostHandler(
       [](void* stream, bool dropped) {
         if (dropped) {
@@ -234,8 +233,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
       joystick.Start(*host);
     }
   }
-  std::signal(SIGINT, oldInt);
-  std::signal(SIGTERM, oldTerm);
+  signals.reset();
 
   // What was typed is not lost, even when the joystick failed.
   if (sink.text) out << sink.text->Text() << "\n" << std::flush;

@@ -11,10 +11,12 @@
 #include <csignal>
 #include <ostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/display.h"
 #include "app/line_stream.h"
+#include "app/ending_signals.h"
 #include "app/process_stats.h"
 #include "app/session.h"
 #include "app/window_run.h"
@@ -24,8 +26,9 @@
 namespace tavrel {
 namespace {
 
-// Ctrl+C and SIGTERM close the window as Exit does, so that nothing is left
-// half done: the handler only writes a byte, which the event loop reads.
+// Ctrl+C, SIGTERM, a closed terminal and SIGQUIT close the window as Exit
+// does, so that nothing is left half done: the handler only writes a byte,
+// which the event loop reads.
 int g_signalPipe[2] = {-1, -1};
 void OnSignal(int) {
   const char byte = 1;
@@ -43,15 +46,11 @@ class SignalsCloseWindow {
       }
       if (g_entryDlg) g_entryDlg->OnExit();
     });
-    m_oldInt = std::signal(SIGINT, OnSignal);
-    // Started in the background by a shell, Ctrl+C is not ours to take.
-    if (m_oldInt == SIG_IGN) std::signal(SIGINT, SIG_IGN);
-    m_oldTerm = std::signal(SIGTERM, OnSignal);
+    m_signals.emplace(OnSignal);
   }
   ~SignalsCloseWindow() {
     if (!m_notifier) return;
-    std::signal(SIGINT, m_oldInt);
-    std::signal(SIGTERM, m_oldTerm);
+    m_signals.reset();
     m_notifier.reset();
     close(g_signalPipe[0]);
     close(g_signalPipe[1]);
@@ -62,8 +61,7 @@ class SignalsCloseWindow {
 
  private:
   std::unique_ptr<QSocketNotifier> m_notifier;
-  void (*m_oldInt)(int) = SIG_DFL;
-  void (*m_oldTerm)(int) = SIG_DFL;
+  std::optional<EndingSignals> m_signals;
 };
 
 }  // namespace

@@ -5,8 +5,10 @@
 // the played device of fakes/fake_evdev.cpp preloaded into it, moved,
 // unplugged and plugged in again from the test while it runs.
 #include <gtest/gtest.h>
+#include <linux/input-event-codes.h>
 
 #include <chrono>
+#include <cstring>
 #include <csignal>
 #include <sstream>
 #include <thread>
@@ -124,6 +126,26 @@ TEST_F(EvdevProgram, AJoystickThatCannotBeReadEndsTheProgramWithOneLineOnWhy) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, row.err);
     stick.Plug(false);
+  }
+}
+
+// However it is told to end (Ctrl+C, kill, a closed terminal, Ctrl+\), the
+// program lets go of the button it holds for the switch first.
+TEST_F(EvdevProgram, EverySignalThatEndsItReleasesTheHeldButton) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    SCOPED_TRACE(strsignal(signal));
+    FakeStick stick(dir.path);
+    Process p({TAVREL_BIN, "--headless", "--source", "evdev:" + stick.Device(), "--output", "print",
+               "--mode", "mouse"},
+              {}, Env(stick));
+    ASSERT_TRUE(WaitFor(p, "tavrel: ready")) << p.Err();
+    stick.Press(BTN_SOUTH, true);
+    ASSERT_TRUE(WaitFor(p, "mouse left down", 1, true)) << p.Out() << p.Err();
+    p.Signal(signal);
+    EXPECT_EQ(p.Wait(), 0) << p.Err();
+    const std::vector<std::string> records = Records(p.Out());
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back(), "mouse left up") << p.Out();
   }
 }
 
