@@ -18,12 +18,20 @@ namespace tavrel {
 namespace {
 
 // Ctrl+C and the console's close close the window as Exit does; the
-// handler runs on a thread of its own, so it only posts.
+// handler runs on a thread of its own, so it only posts. The system ends
+// the process as soon as the handler of a closed console or an ending
+// session returns: that one waits until the window is gone, and with it
+// the button our switch held (the system gives it 5 s).
 std::atomic<HWND> g_closeTarget{nullptr};
-BOOL WINAPI OnConsoleEvent(DWORD) {
+HANDLE g_windowGone = nullptr;
+BOOL WINAPI OnConsoleEvent(DWORD event) {
   const HWND target = g_closeTarget.load();
   if (!target) return FALSE;
   PostMessageA(target, WM_CLOSE, 0, 0);
+  if (g_windowGone &&
+      (event == CTRL_CLOSE_EVENT || event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT)) {
+    WaitForSingleObject(g_windowGone, 4000);
+  }
   return TRUE;
 }
 
@@ -53,6 +61,7 @@ int RunWindow(const Options& o, int&, char**, std::ostream& out, std::ostream& e
     startPoller();
     if (g_entryDlg) g_closeTarget = g_entryDlg->Window();
   };
+  g_windowGone = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
   // Started from the desktop, the system made a console just for us: it
   // would only stand empty beside the window. From a command prompt the
@@ -61,6 +70,7 @@ int RunWindow(const Options& o, int&, char**, std::ostream& out, std::ostream& e
   if (GetConsoleWindow() && GetConsoleProcessList(processes, 2) == 1) FreeConsole();
   app.InitInstance(parts);
   g_closeTarget = nullptr;
+  if (g_windowGone) SetEvent(g_windowGone);
   SetConsoleCtrlHandler(OnConsoleEvent, FALSE);
   run.Finish();
   return joystickFailed ? 1 : 0;

@@ -155,9 +155,11 @@ class CEntryController {
   bool SpacePending() const { return m_spacePending != 0; }
   bool BackspacePending() const { return m_backspacePending != 0; }
 
- private:
-  // Releases the left button when our switch left it down.
+ // Releases the left button when our switch left it down: at the end, and
+  // when the session ends under us, which gives no time for an orderly one.
   void ReleaseHeldButton();
+
+ private:
   // Marker 4, then the character `code` (0: the no-character marker); the
   // stroke and the quick gesture are over. An accent waits for the next
   // character instead.

@@ -139,6 +139,11 @@ INT_PTR CEntryDlg::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_CLOSE:
       OnExit();
       return TRUE;
+    case WM_ENDSESSION:
+      // The system may end us as soon as this returns: nothing of ours may
+      // stay pressed in the next session's desktop.
+      if (w && m_square) m_square->ReleaseHeldButton();
+      return DialogResult(m_hWnd, 0);
     case kLostMessage:
       ShowLost(w != 0);
       return TRUE;

@@ -502,6 +502,8 @@ TEST_F(WindowProgram, EndsCleanlyHoweverTheWindowIsClosed) {
          d.Key(XK_x);
        }},
       {"Ctrl+C in the terminal", true, [](Desktop&, Window, Process& p) { p.Signal(SIGINT); }},
+      {"the terminal closed", true, [](Desktop&, Window, Process& p) { p.Signal(SIGHUP); }},
+      {"Ctrl+\\ in the terminal", true, [](Desktop&, Window, Process& p) { p.Signal(SIGQUIT); }},
       {"Ctrl+C while the Trace Square box is open", true,
        [](Desktop& d, Window w, Process& p) {
          d.Click(w, 15, 8);

@@ -27,6 +27,7 @@
 #include "output/event_output.h"
 #include "output/key_router.h"
 #include "output/sinks/text/text_sink.h"
+#include "tests/fakes/pairing_sink.h"
 #include "tests/fakes/scripted_driver.h"
 #include "win32/boxes.h"
 #include "win32/chart_window.h"
@@ -261,7 +262,8 @@ class Win32Window : public ::testing::Test {
   ScriptedDriver driver;
   SteadyClock clock;
   TextSink sink;
-  KeyRouter router{sink};
+  testing::PairingSink pairs{&sink};
+  KeyRouter router{pairs};
   CEventOutput output{router};
   std::unique_ptr<CEntryDlg> dlg;
 };
@@ -386,6 +388,21 @@ TEST_F(Win32Window, QuickGestureDrawsAMagentaDotThatTheEndWipes) {
   ASSERT_TRUE(WaitFor([&] { return !C().SomethingInProgress(); }));
   EXPECT_EQ(Grab().Count(magenta), 0);
   EXPECT_EQ(sink.Text(), " ");
+}
+
+// The system may end us as soon as the session's end is told: the button
+// our switch holds is up by then, and the switch's release adds nothing.
+TEST_F(Win32Window, TheSessionsEndReleasesTheButtonTheSwitchHolds) {
+  OpenAndAcquire();
+  Command(cmd::kModeMouse);
+  driver.volts[2] = 5.0;
+  ASSERT_TRUE(WaitFor([&] { return pairs.button; }, 2000));
+  SendMessageA(W(), WM_ENDSESSION, TRUE, 0);
+  EXPECT_FALSE(pairs.button);
+  driver.volts[2] = 0.0;
+  Settle(200);
+  EXPECT_EQ(pairs.clicks, 2);
+  EXPECT_EQ(pairs.fault, "");
 }
 
 TEST_F(Win32Window, MenuMarksFollowTheSettingsAndMouseModeGraysDefineSquare) {
