@@ -33,7 +33,7 @@ fail() { echo "check.sh ($TAVREL_TEST_COMPOSITOR): $*" >&2; exit 1; }
 
 work=$(mktemp -d)
 field=$work/field
-receiver_pid= tavrel_pid=
+receiver_pid= tavrel_pid= receiver_opts=()
 cleanup() {
   set +e
   [[ -n $tavrel_pid ]] && kill "$tavrel_pid" 2>/dev/null
@@ -45,7 +45,7 @@ trap cleanup EXIT
 
 # $1: what to wait for, the focus (ready) or only the window.
 start_field() {
-  GDK_BACKEND=wayland /usr/bin/python3 "$(dirname "$0")/receiver.py" "$field" &
+  GDK_BACKEND=wayland /usr/bin/python3 "$(dirname "$0")/receiver.py" "${receiver_opts[@]}" "$field" &
   receiver_pid=$!
   for ((i = 0; i < 200; i++)); do
     [[ -e $field.${1:-ready} ]] && { [[ ${1:-ready} == ready ]] || sleep 0.5; return; }
@@ -116,15 +116,18 @@ case $mode in
     grep -qx "button 1 release $x2 $y2" "$field.events" || fail "no release at $x2,$y2"
     ;;
   window)
+    # A short field, so that wherever the compositor puts it the top right of
+    # our centred window stays clear of it: centred (kwin, mutter 48) it lies
+    # across the middle of ours, top left (mutter 43) it reaches our title bar
+    # at most, tiled (sway) it lies under all of ours.
+    receiver_opts=(--size 480x120)
     start_field
     "$1" --source "replay:$3" >"$work/tavrel.log" 2>&1 &
     tavrel_pid=$!
     # The square's black sides and the menu bar, where the centred window's
     # 330-pixel client area puts them on a 1024x768 screen: it is in sight.
     # Empty when the screenshot SHOT shows them, else what it shows instead.
-    # The field covers the left side until the click raises our window.
-    window_amiss() {  # SHOT SPOT...
-      "$TAVREL_TEST_SCREENSHOT" "$1" || fail "no screenshot"
+    amiss_in() {  # SHOT SPOT...
       local shot=$1 spot x y want got
       shift
       for spot in "$@"; do
@@ -133,25 +136,31 @@ case $mode in
         [[ $got == "$want" ]] || { echo "$got at $x,$y, not $want"; return; }
       done
     }
-    right="661 300 0,0,0" left="362 300 0,0,0" menu="640 217 239,239,239"
-    # The wait box gone (a loaded machine takes longer to show the window):
-    # click in the right half of the square, which the field (placed top
-    # left by mutter) does not cover.
+    window_amiss() {  # SHOT SPOT...: a new screenshot
+      "$TAVREL_TEST_SCREENSHOT" "$1" || fail "no screenshot"
+      amiss_in "$@"
+    }
+    menu="640 217 239,239,239" top_right="661 265 0,0,0" top_left="362 265 0,0,0"
+    bottom_left="362 430 0,0,0" bottom_right="661 430 0,0,0"
+    # The wait box gone (a loaded machine takes longer to show the window).
     sleep 3.2
     for ((i = 0; i < 20; i++)); do
-      amiss=$(window_amiss "$5" "$right" "$menu")
+      amiss=$(window_amiss "$5" "$top_right" "$menu")
       [[ -z $amiss ]] && break
       sleep 0.5
     done
     [[ -z $amiss ]] || fail "the window is not in sight: the screenshot $5 has $amiss"
-    "$2" auto move -4000 -4000 wait 100 move 600 400 wait 200 click wait 300 ||
+    # Where the field lies over the rest of ours (mutter stacks a window that
+    # takes no focus under the one that has it), the click must raise ours.
+    under=$(amiss_in "$5" "$top_left" "$bottom_left" "$bottom_right")
+    "$2" auto move -4000 -4000 wait 100 move 600 265 wait 200 click wait 300 ||
       fail "the pointer tool exited with status $?"
     for ((i = 0; i < 10; i++)); do
-      amiss=$(window_amiss "$5" "$left" "$right" "$menu")
+      amiss=$(window_amiss "$5" "$top_left" "$bottom_left" "$bottom_right" "$top_right" "$menu")
       [[ -z $amiss ]] && break
       sleep 0.3
     done
-    [[ -z $amiss ]] || fail "after the click, the screenshot $5 has $amiss"
+    [[ -z $amiss ]] || fail "after the click, the screenshot $5 has $amiss${under:+ (before it: $under)}"
     wait_for_text "$4" 30
     [[ $(grep '^focus ' "$field.events" | tail -n 1) == "focus in" ]] ||
       fail "the field lost the focus: $(grep '^focus ' "$field.events" | tr '\n' ',')"

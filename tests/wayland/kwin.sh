@@ -6,8 +6,9 @@
 #   kwin.sh [--layout LAYOUT[:VARIANT]] [--authorize EXE]... -- CMD [ARGS...]
 # --authorize lets EXE bind org_kde_kwin_fake_input. CMD gets WAYLAND_DISPLAY,
 # DISPLAY, DBUS_SESSION_BUS_ADDRESS, TAVREL_TEST_COMPOSITOR=kwin and
-# TAVREL_TEST_SCREENSHOT (run it with OUT.png). Exits with CMD's status, or 125
-# when the session cannot be started.
+# TAVREL_TEST_SCREENSHOT (run it with OUT.png: what kwin shows). kwin 5 renders
+# to a virtual output; kwin 6 to a window on a private Xvfb (see below).
+# Exits with CMD's status, or 125 when the session cannot be started.
 set -euo pipefail
 
 layout='' authorize=()
@@ -56,12 +57,14 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 129' HUP; trap 'exit 130' INT; trap 'exit 143' TERM
 
-mkdir -p "$dir"/{config,cache,data/applications,run}
+mkdir -p "$dir"/{config/menus,cache,data/applications,run}
 chmod 700 "$dir/run"
 export XDG_CONFIG_HOME=$dir/config XDG_CACHE_HOME=$dir/cache XDG_DATA_HOME=$dir/data XDG_RUNTIME_DIR=$dir/run
 export XDG_DATA_DIRS=${XDG_DATA_DIRS:-/usr/local/share:/usr/share}
 export XDG_SESSION_TYPE=wayland
-unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XAUTHORITY
+unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XAUTHORITY XDG_MENU_PREFIX
+# kwin's Xwayland refuses to start without it (a fresh /tmp lacks it).
+[[ -d /tmp/.X11-unix ]] || install -d -m 1777 /tmp/.X11-unix
 
 if [[ -n $layout ]]; then
     printf '[Layout]\nLayoutList=%s\nVariantList=%s\nUse=true\n' \
@@ -76,12 +79,27 @@ for exe in "${authorize[@]}"; do
     printf '[Desktop Entry]\nType=Application\nName=tavrel-authorized-%d\nNoDisplay=true\nExec=%s\nX-KDE-Wayland-Interfaces=org_kde_kwin_fake_input\n' \
         $((n += 1)) "$real" >"$XDG_DATA_HOME/applications/tavrel-authorized-$n.desktop"
 done
+# kwin finds the desktop file in KService's cache, which takes in only what an
+# applications menu does: without one (Plasma ships it) kwin 6 authorises
+# nothing. So the session brings its own, named as KService 6 and 5 look for
+# it (XDG_MENU_PREFIX, unset above, would prefix the name).
+cat >"$XDG_CONFIG_HOME/menus/applications.menu" <<'EOF'
+<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"
+ "http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd">
+<Menu>
+  <Name>Applications</Name>
+  <DefaultAppDirs/>
+  <Include><All/></Include>
+</Menu>
+EOF
+ln -s applications.menu "$XDG_CONFIG_HOME/menus/kf5-applications.menu"
 
-cat >"$dir/screenshot" <<'EOF'
-#!/usr/bin/python3
-"""screenshot OUT.png: the active screen through org.kde.KWin.ScreenShot2."""
-import os, struct, sys, threading, zlib
+{ printf '#!/usr/bin/python3\nimport sys\nsys.path.insert(0, "%s")\n' "$(cd "$(dirname "$0")" && pwd)"
+  cat <<'EOF'
+"""screenshot2 OUT.png: the active screen through org.kde.KWin.ScreenShot2."""
+import os, threading
 from gi.repository import Gio, GLib
+import png
 
 bus = Gio.bus_get_sync(Gio.BusType.SESSION)
 rfd, wfd = os.pipe()
@@ -103,20 +121,14 @@ meta = reply.unpack()[0]
 w, h, stride, fmt = meta["width"], meta["height"], meta["stride"], meta["format"]
 if fmt not in (4, 5, 6):  # QImage RGB32 / ARGB32 / ARGB32_Premultiplied: B,G,R,A in memory
     sys.exit("screenshot: unsupported QImage format %d" % fmt)
-data = b"".join(chunks)
-raw = bytearray()
-for y in range(h):
-    row = data[y * stride:y * stride + w * 4]
-    rgb = bytearray(w * 3)
-    rgb[0::3], rgb[1::3], rgb[2::3] = row[2::4], row[1::4], row[0::4]
-    raw += b"\0" + rgb
-def chunk(kind, body):
-    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-with open(sys.argv[1], "wb") as f:
-    f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(bytes(raw), 6)) + chunk(b"IEND", b""))
+png.write(sys.argv[1], w, h, b"".join(chunks), (2, 1, 0), stride)
 EOF
-chmod +x "$dir/screenshot"
+} >"$dir/screenshot2"
+chmod +x "$dir/screenshot2"
+
+# The packaged binary has a file capability that is not grantable here; a copy
+# drops it, and must keep the name kwin_wayland.
+cp /usr/bin/kwin_wayland "$dir/kwin_wayland" || fail "cannot copy /usr/bin/kwin_wayland"
 
 command -v dbus-daemon >/dev/null || fail "dbus-daemon not found"
 env TAVREL_KWIN_SESSION="$dir" dbus-daemon --session --nofork --nopidfile \
@@ -126,6 +138,36 @@ for ((i = 0; i < 100; i++)); do [[ -S $dir/run/bus ]] && break; sleep 0.05; done
 [[ -S $dir/run/bus ]] || fail "dbus-daemon did not start" "$dir/bus.log"
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$dir/run/bus
 
+# kwin 6's virtual backend composites with OpenGL only on a GPU's render node;
+# without one it takes QPainter, offers no ScreenShot2 (nor a screen cast: both
+# need OpenGL) and shows its frames to nobody. Its X11 backend shows every
+# frame in a window, here on a private Xvfb (QPainter whatever the GPU), whose
+# pixels a screenshot reads: what kwin composed, as a screen would show it.
+# kwin 5 (Qt 5) composites with OpenGL anywhere, llvmpipe at worst.
+backend=(--virtual) screenshot=$dir/screenshot2 xvfb_pid=''
+if ldd "$dir/kwin_wayland" 2>/dev/null | grep -q 'libQt6Core\.so'; then
+    command -v Xvfb >/dev/null || fail "Xvfb not found (xvfb)"
+    command -v import >/dev/null || fail "import not found (imagemagick)"
+    env TAVREL_KWIN_SESSION="$dir" Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+        3>"$dir/xvfb.display" </dev/null >"$dir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for ((i = 0; i < 100; i++)); do
+        [[ -s $dir/xvfb.display ]] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb exited" "$dir/xvfb.log"
+        sleep 0.05
+    done
+    [[ -s $dir/xvfb.display ]] || fail "Xvfb not ready after 5 s" "$dir/xvfb.log"
+    xvfb=:$(<"$dir/xvfb.display")
+    backend=(--x11-display "$xvfb")
+    screenshot=$dir/screenshot
+    cat >"$screenshot" <<EOF
+#!/bin/sh
+# screenshot OUT.png: Xvfb's screen, which kwin's output window fills.
+exec import -display $xvfb -window root "\$1"
+EOF
+    chmod +x "$screenshot"
+fi
+
 # Started by kwin once Wayland and Xwayland are up, so it sees kwin's DISPLAY;
 # kwin exits with it, and it ends (taking the bus along) when this script goes,
 # even by SIGKILL.
@@ -133,18 +175,15 @@ cat >"$dir/session" <<EOF
 #!/bin/sh
 printf '%s\n' "\$DISPLAY" "\${XAUTHORITY:-}" >"$dir/x11.tmp" && mv "$dir/x11.tmp" "$dir/x11"
 while kill -0 $$ 2>/dev/null; do sleep 1; done
-kill $bus_pid
+kill $bus_pid $xvfb_pid
 (sleep 5; rm -rf "$dir") &
 EOF
 chmod +x "$dir/session"
 
-# The packaged binary has a file capability that is not grantable here; a copy
-# drops it, and must keep the name kwin_wayland.
-cp /usr/bin/kwin_wayland "$dir/kwin_wayland" || fail "cannot copy /usr/bin/kwin_wayland"
 # ScreenShot2 is otherwise restricted to clients named in a desktop file;
 # this session exists for tests, so the screenshot tool gets it unconditionally.
 env TAVREL_KWIN_SESSION="$dir" KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 "$dir/kwin_wayland" \
-    --virtual --no-lockscreen --xwayland --width 1024 --height 768 \
+    "${backend[@]}" --no-lockscreen --xwayland --width 1024 --height 768 \
     --socket wayland-kwin --exit-with-session "$dir/session" >"$dir/kwin.log" 2>&1 &
 kwin_pid=$!
 for ((i = 0; i < 300; i++)); do
@@ -156,7 +195,7 @@ done
 { read -r DISPLAY; read -r XAUTHORITY || true; } <"$dir/x11"
 [[ -n $DISPLAY ]] || fail "kwin_wayland started no Xwayland" "$dir/kwin.log"
 [[ -n $XAUTHORITY ]] && export XAUTHORITY || unset XAUTHORITY
-export DISPLAY WAYLAND_DISPLAY=wayland-kwin TAVREL_TEST_COMPOSITOR=kwin TAVREL_TEST_SCREENSHOT=$dir/screenshot
+export DISPLAY WAYLAND_DISPLAY=wayland-kwin TAVREL_TEST_COMPOSITOR=kwin TAVREL_TEST_SCREENSHOT=$screenshot
 
 rc=0
 "$@" || rc=$?

@@ -175,9 +175,11 @@ if command -v pipewire >/dev/null && command -v wireplumber >/dev/null; then
   wireplumber </dev/null >"$rt/wireplumber.log" 2>&1 &  # links the cast to its reader
 fi
 
-cat >"$rt/screenshot.py" <<'PY'
-import subprocess, sys
+{ printf 'import sys\nsys.path.insert(0, "%s")\n' "$(cd "$(dirname "$0")" && pwd)"
+  cat <<'PY'
+import os, re, subprocess
 from gi.repository import Gio, GLib
+import png
 
 out = sys.argv[1]
 SC = "org.gnome.Mutter.ScreenCast"
@@ -196,14 +198,30 @@ GLib.timeout_add(5000, loop.quit)
 loop.run()
 rc = 1
 if node:
-    rc = subprocess.call(["timeout", "15", "gst-launch-1.0", "-q", "pipewiresrc", "path=%d" % node[0],
-                          "num-buffers=1", "!", "videoconvert", "!", "pngenc", "!", "filesink",
-                          "location=" + out], stdout=subprocess.DEVNULL)
+    # One raw frame, made a PNG here: GStreamer's pngenc would take one more
+    # package (plugins-good) for no gain.
+    frame = out + ".rgbx"
+    run = subprocess.run(["timeout", "15", "gst-launch-1.0", "-v", "pipewiresrc", "path=%d" % node[0],
+                          "num-buffers=1", "!", "videoconvert", "!", "video/x-raw,format=RGBx", "!",
+                          "filesink", "location=" + frame], stdout=subprocess.PIPE, text=True)
+    rc = run.returncode
+    caps = [l for l in run.stdout.splitlines() if "format=(string)RGBx" in l]
+    w = re.search(r"width=\(int\)(\d+)", caps[-1]) if caps else None
+    h = re.search(r"height=\(int\)(\d+)", caps[-1]) if caps else None
+    data = open(frame, "rb").read() if os.path.exists(frame) else b""
+    if rc == 0 and w and h and len(data) == int(w[1]) * int(h[1]) * 4:
+        png.write(out, int(w[1]), int(h[1]), data, (0, 1, 2))
+    elif rc == 0:
+        print("gst-launch-1.0 gave %d bytes in caps %s" % (len(data), caps[-1:] or "unknown"), file=sys.stderr)
+        rc = 1
+    if os.path.exists(frame):
+        os.remove(frame)
 else:
     print("no PipeWire stream from mutter", file=sys.stderr)
 call(session, SC + ".Session", "Stop")
 sys.exit(rc)
 PY
+} >"$rt/screenshot.py"
 cat >"$rt/screenshot" <<EOF
 #!/bin/sh
 # Whole output as PNG: screenshot OUT.png

@@ -4,10 +4,11 @@
 
 """A native Wayland (or X11) text field that records what reaches it.
 
-receiver.py OUT [TITLE]: OUT holds the text typed so far, rewritten whole
-after every change; OUT.events gets one line per focus change, pointer
-motion (window coordinates) and button press or release. OUT.ready appears
-once the window has the keyboard focus.
+receiver.py [--size WxH] OUT [TITLE]: OUT holds the text typed so far,
+rewritten whole after every change; OUT.events gets one line per focus change,
+pointer motion (window coordinates) and button press or release. OUT.ready
+appears once the window has the keyboard focus. The window asks for WxH
+(480x360 unless told).
 """
 import os
 import sys
@@ -18,8 +19,15 @@ gi.require_version("Gtk", "3.0")
 gi.require_version("Gdk", "3.0")
 from gi.repository import Gdk, GLib, Gtk  # noqa: E402
 
-out = sys.argv[1]
-title = sys.argv[2] if len(sys.argv) > 2 else "receiver"
+args = sys.argv[1:]
+size = (480, 360)
+if args[:1] == ["--size"] and len(args) > 1:
+    size = tuple(int(n) for n in args[1].split("x"))
+    args = args[2:]
+if not args:
+    sys.exit("usage: receiver.py [--size WxH] OUT [TITLE]")
+out = args[0]
+title = args[1] if len(args) > 1 else "receiver"
 events = open(out + ".events", "a", buffering=1)
 
 
@@ -35,7 +43,7 @@ def write_atomically(path, data):
 
 
 window = Gtk.Window(title=title)
-window.set_default_size(480, 360)
+window.set_default_size(*size)
 view = Gtk.TextView()
 view.set_accepts_tab(True)
 window.add(view)
