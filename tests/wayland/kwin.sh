@@ -94,7 +94,7 @@ cat >"$XDG_CONFIG_HOME/menus/applications.menu" <<'EOF'
 EOF
 ln -s applications.menu "$XDG_CONFIG_HOME/menus/kf5-applications.menu"
 
-{ printf '#!/usr/bin/python3\nimport sys\nsys.path.insert(0, "%s")\n' "$(cd "$(dirname "$0")" && pwd)"
+{ printf '#!/usr/bin/python3\nimport sys\nsys.dont_write_bytecode = True  # nothing written into the tree\nsys.path.insert(0, "%s")\n' "$(cd "$(dirname "$0")" && pwd)"
   cat <<'EOF'
 """screenshot2 OUT.png: the active screen through org.kde.KWin.ScreenShot2."""
 import os, threading

@@ -175,7 +175,7 @@ if command -v pipewire >/dev/null && command -v wireplumber >/dev/null; then
   wireplumber </dev/null >"$rt/wireplumber.log" 2>&1 &  # links the cast to its reader
 fi
 
-{ printf 'import sys\nsys.path.insert(0, "%s")\n' "$(cd "$(dirname "$0")" && pwd)"
+{ printf 'import sys\nsys.dont_write_bytecode = True  # nothing written into the tree\nsys.path.insert(0, "%s")\n' "$(cd "$(dirname "$0")" && pwd)"
   cat <<'PY'
 import os, re, subprocess
 from gi.repository import Gio, GLib
