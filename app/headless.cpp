@@ -165,6 +165,11 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
         },
         &err);
   }
+  controller.SetRestNoteHandler(
+      [](void* stream, CEntryController::RestNote note) {
+        *static_cast<std::ostream*>(stream) << "tavrel: " << RestNoteText(note) << "\n" << std::flush;
+      },
+      &err);
   controller.SetMouseMode(o.mouseMode);
   controller.SetDwellTime(o.dwellMs);
   Words words;

@@ -57,6 +57,9 @@ void CEntryController::RegisterHandlers(CJoystick& joystick) {
   joystick.SetHandler(Slot(JoystickEvent::SwitchUp), Forward<&CEntryController::OnSwitchUp>);
   joystick.SetRestQuery(
       [] { return g_entryController ? g_entryController->AtRest() : CJoystick::Rest{}; });
+  joystick.SetUnsteadyHandler([] {
+    if (g_entryController) g_entryController->Note(RestNote::Moving);
+  });
 }
 
 void CEntryController::RegisterLostHandler(CJoystick& joystick) {
@@ -92,9 +95,51 @@ bool CEntryController::SomethingInProgress() const {
   return !m_square.StrokePoints().empty() || m_spacePending || m_backspacePending;
 }
 
-void CEntryController::OnJoystickAcquired(std::int32_t, std::int32_t) {
+void CEntryController::OnJoystickAcquired(std::int32_t x, std::int32_t y) {
   m_lost = 0;
+  TakeRest({x, y});
   if (m_onAcquired) m_onAcquired(m_onAcquiredContext);
+}
+
+const char* RestNoteText(CEntryController::RestNote note) {
+  switch (note) {
+    case CEntryController::RestNote::Moving:
+      return "the joystick moves: leave it at rest; it is taken up once it has rested for half a second";
+    case CEntryController::RestNote::FarOff:
+      break;
+  }
+  return "the joystick rests far off its centre (more than 0.6 V on an axis), so a stroke may not "
+         "end: check that nothing leans on it, then File > Define Square or start the program again "
+         "with it at rest";
+}
+
+std::optional<Point> CEntryController::OffNominalCentre(Point p) {
+  Rect nominal;
+  CJoystick::GetDefaultRange(nominal);
+  // In 64 bits: a broken driver's reading may be anything.
+  const std::int64_t dx = std::int64_t{p.x} - (nominal.left + nominal.right) / 2;
+  const std::int64_t dy = std::int64_t{p.y} - (nominal.top + nominal.bottom) / 2;
+  if (dx < -kMaxRestOffset || dx > kMaxRestOffset || dy < -kMaxRestOffset || dy > kMaxRestOffset) {
+    return std::nullopt;
+  }
+  return Point{static_cast<std::int32_t>(dx), static_cast<std::int32_t>(dy)};
+}
+
+void CEntryController::TakeRest(Point rest) {
+  m_retakeRest = false;
+  Rect nominal;
+  CJoystick::GetDefaultRange(nominal);
+  m_joystickRange = nominal;
+  Point at = rest;
+  MapPoint(at, nominal, m_squareArea);
+  if (PtInRect(m_dwellZone, at)) return;
+  const std::optional<Point> off = OffNominalCentre(rest);
+  if (!off) {
+    Note(RestNote::FarOff);
+    return;
+  }
+  const std::int32_t sx = off->x, sy = off->y;
+  m_joystickRange = Rect{nominal.left + sx, nominal.top + sy, nominal.right + sx, nominal.bottom + sy};
 }
 
 void CEntryController::OnJoystickMove(std::int32_t x, std::int32_t y) {
@@ -143,6 +188,22 @@ void CEntryController::OnJoystickMove(std::int32_t x, std::int32_t y) {
 void CEntryController::OnJoystickSample(std::int32_t x, std::int32_t y) {
   if (m_lost) return;
   m_lastSample = {x, y};
+  if (m_retakeRest && !m_tracing) {
+    // Only while the stick is left alone near its centre: a hand that
+    // moves the pointer, or holds it in a corner or a band, holds it further
+    // off than a rest can be. A stroke begun before the rest is taken may
+    // be in progress: only the new rest can end it.
+    if (m_mouseMode || !OffNominalCentre({x, y})) {
+      m_restAfterTracing.Clear();
+    } else {
+      const std::uint32_t now = m_clock.TickCount();
+      m_restAfterTracing.Push({x, y}, now);
+      if (const std::optional<Point> rest = m_restAfterTracing.Rest(now);
+          rest && m_restAfterTracing.Spans(now)) {
+        TakeRest(*rest);
+      }
+    }
+  }
   if (m_mouseMode) {
     if (m_mouseVelocity.x != 0 || m_mouseVelocity.y != 0) {
       m_output.MoveMouse(m_mouseVelocity.x, m_mouseVelocity.y);
@@ -169,6 +230,8 @@ void CEntryController::OnJoystickSample(std::int32_t x, std::int32_t y) {
 
 CJoystick::Rest CEntryController::AtRest() const {
   if (m_lost) return {true};
+  // The rest is being taken again: it needs the ticks of half a second.
+  if (m_retakeRest && !m_tracing) return {false};
   if (m_mouseMode) return {m_mouseVelocity.x == 0 && m_mouseVelocity.y == 0};
   if (m_tracing || m_dwellTime == 0 || !SomethingInProgress()) return {true};
   if (s_dwellStartTick != 0) {
@@ -379,6 +442,9 @@ void CEntryController::OnDefineSquare() {
   }
   m_tracePoints.reset();
   m_tracing = 0;
+  // The carer may have moved the stick, or its mount, while tracing.
+  m_retakeRest = true;
+  m_restAfterTracing.Clear();
   m_view.Invalidate();
 }
 

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,8 @@ class CEntryController {
   CEntryController(const CEntryController&) = delete;
   CEntryController& operator=(const CEntryController&) = delete;
 
-  // Puts the slot functions into slots 0, 3, 4, 5 and 6, in that order.
+  // Puts the slot functions into slots 0, 3, 4, 5 and 6, in that order, and
+  // the note that the stick moves while it should rest.
   void RegisterHandlers(CJoystick& joystick);
   // Puts OnJoystickLost into the error slot (1).
   void RegisterLostHandler(CJoystick& joystick);
@@ -115,6 +117,22 @@ class CEntryController {
     m_onLost = handler;
     m_onLostContext = context;
   }
+  // What the acquisition tells the person: the stick still moves when it
+  // should rest (acquiring waits for it), or it rests too far off centre
+  // to be taken for the centre.
+  enum class RestNote { Moving, FarOff };
+  void SetRestNoteHandler(void (*handler)(void* context, RestNote note), void* context) {
+    m_onRestNote = handler;
+    m_onRestNoteContext = context;
+  }
+  // The rest the square's centre answers to, in hundredths of a volt.
+  Point RestCentre() const {
+    return {(m_joystickRange.left + m_joystickRange.right) / 2,
+            (m_joystickRange.top + m_joystickRange.bottom) / 2};
+  }
+  // How far a resting stick may be off the nominal centre, on each axis,
+  // and still be taken for the centre: further, it is held, not resting.
+  static constexpr std::int32_t kMaxRestOffset = 60;
   bool LeftButtonHeld() const { return m_leftButtonDown != 0; }
   // Word completion: offered after each letter, picked with a one-corner
   // stroke to a pick corner. Off (the default), nothing behaves
@@ -170,6 +188,15 @@ class CEntryController {
   // 4, then the rest of the word and a space. False when it picks nothing.
   bool PickWord();
   Point ToSquare(std::int32_t x, std::int32_t y) const;
+  // A stick resting where the nominal mapping puts it outside the centre
+  // box would end no stroke: the mapping moves so that the rest is the
+  // centre. One that rests inside keeps the nominal mapping, exactly.
+  void TakeRest(Point rest);
+  // How far `p` is from the nominal centre, when within kMaxRestOffset.
+  static std::optional<Point> OffNominalCentre(Point p);
+  void Note(RestNote note) const {
+    if (m_onRestNote) m_onRestNote(m_onRestNoteContext, note);
+  }
   // The bounding box of the traced points within the square area; false
   // when an axis has no usable point.
   bool TracedRect(Rect& out, std::string& why) const;
@@ -204,12 +231,21 @@ class CEntryController {
   void* m_onModeContext = nullptr;
   void (*m_onLost)(void*, bool) = nullptr;
   void* m_onLostContext = nullptr;
+  void (*m_onRestNote)(void*, RestNote) = nullptr;
+  void* m_onRestNoteContext = nullptr;
+  // After Define Square the rest is taken again, from samples while
+  // nothing is in progress.
+  bool m_retakeRest = false;
+  RestFinder m_restAfterTracing;
   Completion* m_completionSource = nullptr;
   Completion* m_completion = nullptr;
   const Alphabet* m_firstAlphabet = nullptr;
   Character m_accent = 0;
   Appearance m_look;
 };
+
+// What a front end says of a note, in the user's words.
+const char* RestNoteText(CEntryController::RestNote note);
 
 // The single controller, which the poller's slot functions reach.
 extern CEntryController* g_entryController;

@@ -40,6 +40,8 @@ int CJoystick::Start(TimerHost& window) {
   m_filterY.Restart(0);
   m_settleStart = m_clock.TickCount();
   m_settling = 1;
+  m_rest.Clear();
+  m_toldUnsteady = false;
   return window.StartTimer(kTimerId, kPeriodMs, &CJoystick::TimerProc) ? 1 : 0;
 }
 
@@ -62,13 +64,20 @@ void CJoystick::OnTimer() {
   if (!m_settling) Fire(JoystickEvent::Tick, {0, 0});
 
   Point raw;
-  ReadPosition(raw);
+  const bool read = ReadPosition(raw) != 0;
 
   if (m_settling) {
+    const std::uint32_t now = m_clock.TickCount();
+    if (read) m_rest.Push(raw, now);
     // Unsigned difference: a settle start just before the wrap still works.
-    if (m_clock.TickCount() - m_settleStart >= kSettleMs) {
-      m_settling = 0;
-      Fire(JoystickEvent::Acquired, raw);
+    if (now - m_settleStart >= kSettleMs) {
+      if (const std::optional<Point> rest = m_rest.Rest(now)) {
+        m_settling = 0;
+        Fire(JoystickEvent::Acquired, *rest);
+      } else if (read && !m_toldUnsteady) {
+        m_toldUnsteady = true;
+        if (m_onUnsteady) m_onUnsteady();
+      }
     }
     if (m_settling) return;
   }

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "joystick/moving_average.h"
+#include "joystick/rest_finder.h"
 #include "recognition/geometry.h"
 
 namespace tavrel {
@@ -60,6 +61,9 @@ class CJoystick {
   // Asked after a tick while the stick rests; without it a Sample handler
   // keeps the ticks going.
   void SetRestQuery(RestQuery query) { m_restQuery = query; }
+  // Called once when the settle period is over but the stick still moves:
+  // Acquired then waits until it rests, and brings the place it rests at.
+  void SetUnsteadyHandler(void (*handler)()) { m_onUnsteady = handler; }
   // Off, a tick every period, come what may; on (the default), the timer
   // sleeps while ticks can change nothing, until the driver has news or
   // the handlers' time comes, and the ticks then go on on the same grid.
@@ -91,6 +95,9 @@ class CJoystick {
 
   std::array<JoystickHandler, kJoystickEvents> m_handlers{};
   RestQuery m_restQuery = nullptr;
+  void (*m_onUnsteady)() = nullptr;
+  RestFinder m_rest;
+  bool m_toldUnsteady = false;
   bool m_sleep = true;
   bool m_asleep = false;
   std::uint16_t m_device = 1;

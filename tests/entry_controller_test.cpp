@@ -136,6 +136,78 @@ TEST_F(Controller, StrokeStartsAtItsFirstCornerAndEndsAfterTheDwell) {
   EXPECT_FALSE(c.StartMarkerSent());
 }
 
+Point Off(Point p, Point by) { return {p.x + by.x, p.y + by.y}; }
+
+// A stick that rests off centre: taken for the centre when the nominal
+// mapping would leave its rest outside the centre box, where no stroke
+// could end; kept exactly as it is when its rest lies inside.
+TEST_F(Controller, AStickRestingOffCentreIsTakenForTheCentreAndStillTypes) {
+  std::vector<CEntryController::RestNote> notes;
+  c.SetRestNoteHandler([](void* n, CEntryController::RestNote note) {
+    static_cast<std::vector<CEntryController::RestNote>*>(n)->push_back(note);
+  }, &notes);
+  const struct {
+    Point by;
+    bool moved;
+  } rows[] = {{{0, 0}, false},    {{12, -8}, false},  {{25, 15}, true},   {{-30, 25}, true},
+              {{40, -30}, true},  {{-40, -40}, true}, {{60, 60}, true}};
+  std::uint32_t t = 10000;
+  for (const auto& r : rows) {
+    SCOPED_TRACE(::testing::Message() << r.by.x << "," << r.by.y);
+    c.OnJoystickAcquired(kRest.x + r.by.x, kRest.y + r.by.y);
+    EXPECT_EQ(c.RestCentre(), r.moved ? Off(kRest, r.by) : kRest);
+    // t, as in the stroke above, every point as far off as the rest.
+    At(t);
+    for (const Point p : {kTL, kTR, kBR, kRest}) Move(Off(p, r.by));
+    for (std::uint32_t at = t; at <= t + 200; at += 5) {
+      At(at);
+      Sample(Off(kRest, r.by));
+    }
+    EXPECT_EQ(Printed(), Concat({Keys(t, {"0x0001"}), Keys(t + 165, {"0x0004", "0x0054"})}));
+    t += 1000;
+  }
+  EXPECT_TRUE(notes.empty());
+  // Further off it is held, not resting: the nominal mapping, and a word.
+  c.OnJoystickAcquired(kRest.x + 61, kRest.y);
+  EXPECT_EQ(c.RestCentre(), kRest);
+  EXPECT_EQ(notes, std::vector<CEntryController::RestNote>{CEntryController::RestNote::FarOff});
+}
+
+// After Define Square the rest is taken again, once the stick has been
+// left alone near its centre for half a second.
+TEST_F(Controller, DefineSquareTakesTheRestAgainOnlyFromAStickLeftAlone) {
+  c.OnJoystickAcquired(kRest.x, kRest.y);
+  prompts.answers = {Answer::Cancel};
+  c.OnDefineSquare();
+  const Point rest = Off(kRest, {-35, 30});
+  std::uint32_t t = 10000;
+  const auto hold = [&](Point p, std::uint32_t ms) {
+    for (std::uint32_t end = t + ms; t < end; t += 5) {
+      At(t);
+      Sample(p);
+    }
+  };
+  // Held in a corner, in mouse mode, and further off than a rest: none of
+  // it is a rest.
+  Move(kTL);
+  hold(kTL, 1000);
+  c.SetMouseMode(true);
+  hold(rest, 1000);
+  c.SetMouseMode(false);
+  hold(Off(kRest, {70, 0}), 1000);
+  EXPECT_EQ(c.RestCentre(), kRest);
+  EXPECT_FALSE(c.AtRest().quiet) << "it needs the ticks until it is taken";
+  hold(rest, 495);
+  EXPECT_EQ(c.RestCentre(), kRest) << "not yet half a second";
+  hold(rest, 10);
+  EXPECT_EQ(c.RestCentre(), rest);
+  // Which ends the stroke begun in the corner, as the centre box does.
+  EXPECT_EQ(Printed(), Keys(10000, {"0x0001"}));
+  hold(rest, 200);
+  EXPECT_EQ(Printed().size(), 4u);
+  EXPECT_FALSE(c.SomethingInProgress());
+}
+
 TEST_F(Controller, LeavingTheBoxCancelsTheDwellAndReenteringRestartsIt) {
   Move(kBR);
   Printed();

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,58 @@ const PrintCase kPrintCases[] = {
      "TRACE:4: AI_VRead failed with status -10 at 3100 ms\n"
      "tavrel: the gesture in progress was dropped\n"},
 };
+
+// A stick that rests off centre, as worn ones do, types exactly; one that
+// moves while it should rest is waited for, and one held far off is told.
+TEST_F(Headless, AStickRestingOffCentreTypesExactly) {
+  const RunResult gen = testing::Run({TAVREL_TRACEGEN_BIN, "Hello world."});
+  ASSERT_EQ(gen.status, 0) << gen.err;
+  // The trace with every reading off by (dx, dy) volts, and a wiggle over
+  // its first `wiggleMs`.
+  const auto shifted = [&](double dx, double dy, int wiggleMs) {
+    std::istringstream in(gen.out);
+    std::ostringstream out;
+    for (std::string line; std::getline(in, line);) {
+      if (line.empty() || line[0] == '#') continue;
+      std::istringstream fields(line);
+      long t = 0;
+      double x = 0, y = 0, s = 0;
+      fields >> t >> x >> y >> s;
+      if (t == 0) {
+        for (int w = 0; w < wiggleMs; w += 100) out << w << " " << x + dx + (w % 200 ? 0.5 : 0) << " " << y + dy << " 0\n";
+        t = wiggleMs;
+      } else {
+        t += wiggleMs;
+      }
+      out << t << " " << x + dx << " " << y + dy << " " << s << "\n";
+    }
+    return Write("shifted.trace", out.str());
+  };
+  const std::string moving =
+      "tavrel: the joystick moves: leave it at rest; it is taken up once it has rested for half a second\n";
+  const struct {
+    double dx, dy;
+    int wiggleMs;
+    std::string typed, said;
+  } rows[] = {
+      {0.25, 0.15, 0, "Hello world.", ""},    {-0.3, 0.25, 0, "Hello world.", ""},
+      {0.4, -0.3, 0, "Hello world.", ""},     {-0.4, -0.4, 0, "Hello world.", ""},
+      {0.1, -0.1, 0, "Hello world.", ""},     {0.0, 0.0, 2800, "Hello world.", moving},
+      {0.3, -0.3, 2800, "Hello world.", moving},
+      {0.8, 0.0, 0, "", "tavrel: the joystick rests far off its centre (more than 0.6 V on an axis)"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(::testing::Message() << r.dx << "," << r.dy << " wiggling " << r.wiggleMs << " ms");
+    const RunResult result =
+        Tavrel({"--headless", "--source", "replay:" + shifted(r.dx, r.dy, r.wiggleMs), "--output", "text"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, r.typed + "\n");
+    EXPECT_EQ(result.err.substr(0, r.said.size()), r.said);
+    if (r.said.empty()) {
+      EXPECT_EQ(result.err, "");
+    }
+  }
+}
 
 TEST_F(Headless, PrintOutputsMatchLineByLine) {
   for (const PrintCase& c : kPrintCases) {

@@ -137,6 +137,35 @@ TEST_F(Poller, SettleTickPushesTheFirstSampleAndSampleComes13TicksLater) {
   EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Tick 0 0", "Sample 472 -1"}));
 }
 
+// A stick still moving when the settle period ends would give a passing
+// point for its rest: acquiring waits until it has rested half a second,
+// says so once, and brings the mean of that half second (toward zero).
+int g_unsteady = 0;
+TEST_F(Poller, AcquiringWaitsForAMovingStickToRestAndSaysSoOnce) {
+  RegisterAll();
+  g_unsteady = 0;
+  joystick.SetUnsteadyHandler([] { ++g_unsteady; });
+  clock.Set(1000);
+  joystick.Start(host);
+  for (int i = 0; i < 600; ++i) {  // a hand on it until 4000 ms
+    Volts(i % 2 ? 2.0 : 4.0, 2.79);
+    Tick();
+  }
+  EXPECT_TRUE(g_events.empty());
+  EXPECT_TRUE(joystick.IsSettling());
+  EXPECT_EQ(g_unsteady, 1);
+  // At rest, with a resting stick's noise of a few hundredths.
+  for (int i = 0; i < 99; ++i) {
+    Volts(i % 2 ? 3.21 : 3.26, -0.015);
+    Tick();
+  }
+  EXPECT_TRUE(g_events.empty()) << "the hand's last reading is not half a second old";
+  Volts(3.26, -0.015);
+  Tick();
+  EXPECT_EQ(TakeEvents(), std::vector<std::string>{"Acquired 323 -1"});
+  EXPECT_EQ(g_unsteady, 1);
+}
+
 TEST_F(Poller, AveragesTruncateTowardZero) {
   joystick.SetHandler(3, Record<3>);
   Volts(3.00, -3.00);
