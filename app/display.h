@@ -12,4 +12,8 @@ namespace tavrel {
 // display, so this is asked first. False, with `why` saying what failed.
 bool DisplayReachable(std::string& why);
 
+// Asks the window manager to put the top-level X window `window` above the
+// others, without giving it the keyboard. Nothing on another platform.
+void RaiseWithoutFocus(unsigned long window);
+
 }  // namespace tavrel

@@ -9,6 +9,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <csignal>
+#include <cstdlib>
 #include <ostream>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "app/line_stream.h"
 #include "app/ending_signals.h"
 #include "app/process_stats.h"
+#include "app/single_instance.h"
 #include "app/session.h"
 #include "app/window_run.h"
 #include "ui/entry_app.h"
@@ -94,6 +96,17 @@ int RunWindow(const Options& o, int& argc, char** argv, std::ostream& out, std::
       if (g_entryDlg) g_entryDlg->ShowDriverError(message);
     });
   });
+  // Before the stick is opened: the first window has it.
+  const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
+  const char* display = std::getenv("DISPLAY");
+  SingleInstance instance(waylandDisplay && *waylandDisplay ? waylandDisplay : display ? display : "");
+  std::string note;
+  if (!instance.First(note)) {
+    err << "tavrel: " << kAlreadyRunning << "\n";
+    return 0;
+  }
+  if (!note.empty()) err << "tavrel: " << note << "\n";
+
   WindowRun run(o, out, err, startNs);
   if (!run.Open(reports)) return 1;
 
@@ -103,6 +116,16 @@ int RunWindow(const Options& o, int& argc, char** argv, std::ostream& out, std::
   run.Fill(parts, joystickFailed);
   reconnecting = static_cast<bool>(parts.reopen);
   SignalsCloseWindow signalsClose;
+  // A later start asks us to the front; the keyboard stays where it is.
+  std::unique_ptr<QSocketNotifier> raiseRequests;
+  if (instance.RequestFd() >= 0) {
+    raiseRequests = std::make_unique<QSocketNotifier>(instance.RequestFd(), QSocketNotifier::Read);
+    QObject::connect(raiseRequests.get(), &QSocketNotifier::activated, [&instance] {
+      if (!instance.TakeRequest() || !g_entryDlg) return;
+      if (g_entryDlg->isMinimized()) g_entryDlg->showNormal();
+      RaiseWithoutFocus(g_entryDlg->winId());
+    });
+  }
   app.InitInstance(parts);
   run.Finish();
   return joystickFailed ? 1 : 0;

@@ -11,6 +11,7 @@
 #include "app/line_stream.h"
 #include "app/platform.h"
 #include "app/process_stats.h"
+#include "app/single_instance.h"
 #include "app/window_run.h"
 #include "win32/entry_app.h"
 
@@ -49,6 +50,15 @@ int RunWindow(const Options& o, int&, char**, std::ostream& out, std::ostream& e
     if (message.rfind("tavrel: ", 0) == 0) message.erase(0, 8);
     if (g_entryDlg) g_entryDlg->ShowDriverError(message);
   });
+  // Before the stick is opened: the first window has it.
+  SingleInstance instance("");
+  std::string note;
+  if (!instance.First(note)) {
+    err << "tavrel: " << kAlreadyRunning << "\n";
+    return 0;
+  }
+  if (!note.empty()) err << "tavrel: " << note << "\n";
+
   WindowRun run(o, out, err, startNs);
   if (!run.Open(reports)) return 1;
 

@@ -160,6 +160,11 @@ INT_PTR CEntryDlg::Handle(UINT message, WPARAM w, LPARAM l) {
       m_menu = nullptr;
       return FALSE;
     default:
+      if (message == RegisterWindowMessageA(kRaiseMessageName)) {
+        if (IsIconic(m_hWnd)) ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
+        SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return TRUE;
+      }
       return FALSE;
   }
 }

@@ -31,6 +31,9 @@ class CWaitDlg;
 class CEntryDlg : public View {
  public:
   static constexpr int kClientSize = tavrel::kClientSize;
+  // Sent to every top-level window by a second start: ours comes to the
+  // front, without the keyboard.
+  static constexpr const char* kRaiseMessageName = "RondelTavrelRaise";
 
   using Parts = WindowParts;
 

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdint>
 #include <cstdio>
 #include <sstream>
@@ -136,8 +137,45 @@ class Desktop {
     XGetInputFocus(m_display, &w, &revert);
     return w;
   }
+  // A plain window of ours over the whole screen, as an application's.
+  Window Cover() {
+    int w = 0, h = 0;
+    ScreenSize(w, h);
+    const Window cover = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0,
+                                             static_cast<unsigned>(w), static_cast<unsigned>(h), 0, 0, 0);
+    XStoreName(m_display, cover, "cover");
+    XMapRaised(m_display, cover);
+    XSync(m_display, False);
+    return cover;
+  }
+  // Whether `a` is stacked above `b`, their frames compared among the
+  // root's children (bottom first).
+  bool StackedAbove(Window a, Window b) {
+    const Window top = DefaultRootWindow(m_display);
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned n = 0;
+    const Window frameA = TopLevel(a), frameB = TopLevel(b);
+    if (!XQueryTree(m_display, top, &root, &parent, &children, &n)) return false;
+    int at = -1, bt = -1;
+    for (unsigned i = 0; i < n; ++i) {
+      if (children[i] == frameA) at = static_cast<int>(i);
+      if (children[i] == frameB) bt = static_cast<int>(i);
+    }
+    if (children) XFree(children);
+    return at >= 0 && bt >= 0 && at > bt;
+  }
 
  private:
+  Window TopLevel(Window w) {
+    for (;;) {
+      Window root = 0, parent = 0, *children = nullptr;
+      unsigned n = 0;
+      if (!XQueryTree(m_display, w, &root, &parent, &children, &n)) return 0;
+      if (children) XFree(children);
+      if (parent == root) return w;
+      w = parent;
+    }
+  }
   Window Search(Window w, const std::string& title, int depth) {
     char* name = nullptr;
     XWindowAttributes attrs{};
@@ -529,6 +567,39 @@ TEST_F(WindowProgram, EndsCleanlyHoweverTheWindowIsClosed) {
     EXPECT_FALSE(desktop.Shown("Trace Square"));
     ExpectNoSanitizerReport(tavrel);
   }
+}
+
+// One window a session: a second start (the login's autostart and the
+// menu) brings the first to the front and goes without opening the stick;
+// the lock of one that was killed stands in nobody's way.
+TEST_F(WindowProgram, ASecondStartRaisesTheFirstAndGoes) {
+  const std::filesystem::path runtime = temp.path / "runtime";
+  std::filesystem::create_directories(runtime);
+  const std::vector<std::string> env = {"XDG_RUNTIME_DIR=" + runtime.string()};
+  const std::string trace = Write("rest.trace", "0 2.96 2.79 0\n");
+  Process first(Tavrel({"--source", "replay:" + trace, "--output", "none"}), {}, env);
+  const Window w = desktop.Find("Tavrel");
+  ASSERT_NE(w, 0u) << first.Err();
+  const Window cover = desktop.Cover();
+  for (int i = 0; i < 40 && !desktop.StackedAbove(cover, w); ++i) usleep(50 * 1000);
+  ASSERT_TRUE(desktop.StackedAbove(cover, w));
+
+  // Its stick does not exist: opening it would fail, with status 1.
+  Process second(Tavrel({"--source", "evdev:/nonexistent/event0"}), {}, env);
+  EXPECT_EQ(second.Wait(10000), 0) << second.Err();
+  EXPECT_EQ(second.Err(), "tavrel: Rondel Tavrel is already running\n");
+  for (int i = 0; i < 40 && !desktop.StackedAbove(w, cover); ++i) usleep(50 * 1000);
+  EXPECT_TRUE(desktop.StackedAbove(w, cover)) << "the first window was not raised";
+  EXPECT_NE(desktop.Focus(), w) << "raised, it took the keyboard";
+
+  first.Signal(SIGKILL);
+  first.Wait(10000);
+  for (int i = 0; i < 100 && desktop.Shown("Tavrel"); ++i) usleep(50 * 1000);
+  Process third(Tavrel({"--source", "replay:" + trace, "--output", "none"}), {}, env);
+  const Window again = desktop.Find("Tavrel");
+  EXPECT_NE(again, 0u) << third.Err();
+  desktop.Close(again);
+  EXPECT_EQ(third.Wait(10000), 0) << third.Err();
 }
 
 TEST_F(WindowProgram, JoystickFailingWhileSettlingSaysWhyOnceAndTheWindowStillCloses) {

@@ -122,6 +122,15 @@ if [ "$typed" != "$expected" ]; then
   printf '%s\n' "$typed" | od -c | head -20 >&2
   exit 1
 fi
+if [ $window -eq 1 ] && [ -z "$shot$dpi" ] && [ ${#look[@]} -eq 0 ]; then
+  # A second start goes at once, without opening its stick (which does not
+  # exist: opening it would fail with status 1).
+  second=0
+  said=$(wine "$tavrel" --source "replay:$tmp/none.trace" 2>&1 >/dev/null | tr -d '\r') || second=$?
+  [ $second -eq 0 ] && [ "$said" = "tavrel: Rondel Tavrel is already running" ] ||
+    { echo "sendinput_e2e: a second start ended with $second, saying: $said" >&2; exit 1; }
+  echo "sendinput_e2e: a second start said so and went"
+fi
 if [ $window -eq 1 ]; then
   # Closed as its close button does: taskkill without /f sends WM_CLOSE.
   wine taskkill /im "$(basename "$tavrel")" >/dev/null 2>&1
