@@ -56,7 +56,10 @@ done
 start() {  # NAME COMMAND...: starts it, its stderr in $tmp/NAME.err
   local name=$1
   shift
-  "$b/spawn_clock" "$@" 2>"$tmp/$name.err" >/dev/null &
+  # Side by side on one display: each a session of its own, or a second
+  # window would leave at once for the first.
+  mkdir -m 700 "$tmp/$name.run"
+  XDG_RUNTIME_DIR=$tmp/$name.run "$b/spawn_clock" "$@" 2>"$tmp/$name.err" >/dev/null &
   echo $! >"$tmp/$name.pid"
 }
 start bare "$b/bare_qt_window" $((seconds + 10))
