@@ -25,6 +25,8 @@ inline constexpr const char* kMouseModeCaption = "Tavrel - Mouse mode";
 inline constexpr const char* kAcquiringText = "Acquiring the joystick...";
 inline constexpr const char* kMouseHintText = "Click here to type";
 inline constexpr const char* kLostText = "Joystick lost: plug it in again...";
+// The wait box while the stick moves when it should rest.
+inline constexpr const char* kMovingText = "Leave the joystick at rest: it is taken up once it rests...";
 inline constexpr const char* kDroppedText = "The gesture in progress was dropped.";
 // How often a lost joystick is looked for.
 inline constexpr int kReconnectIntervalMs = 1000;

@@ -183,6 +183,8 @@ bool CEntryDlg::OnInitDialog() {
   m_square->TellWindow(*this);
   m_square->SetLostHandler(
       [](void* w, bool dropped) { static_cast<CEntryDlg*>(w)->OnJoystickLost(dropped); }, this);
+  m_square->SetRestNoteHandler(
+      [](void* w, CEntryController::RestNote note) { static_cast<CEntryDlg*>(w)->OnRestNote(note); }, this);
   // Shown now, without taking the keyboard; the dialog manager then shows
   // nothing again.
   ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
@@ -242,6 +244,17 @@ void CEntryDlg::FitClientArea(const Appearance& look) {
 void CEntryDlg::OnJoystickAcquired() {
   if (m_waitDlg) DestroyWindow(m_waitDlg->Window());
   m_waitDlg = nullptr;
+}
+
+void CEntryDlg::OnRestNote(CEntryController::RestNote note) {
+  if (note == CEntryController::RestNote::Moving) {
+    if (m_waitDlg) m_waitDlg->Show(m_hWnd, kMovingText);
+    return;
+  }
+  // Out of the tick, and blocking nothing.
+  std::string text = RestNoteText(note);
+  text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  ShowNotice(m_hWnd, text + ".");
 }
 
 void CEntryDlg::OnJoystickLost(bool gestureDropped) {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "control/entry_controller.h"
 #include "control/window_parts.h"
 #include "recognition/view.h"
 #include "win32/win32_prompts.h"
@@ -105,6 +106,8 @@ class CEntryDlg : public View {
   std::int32_t PercentFor(const Appearance& look) const;
   std::int32_t Percent() const;
   void ShowLost(bool gestureDropped);
+  // The stick moves while it should rest, or rests too far off its centre.
+  void OnRestNote(CEntryController::RestNote note);
   void TryReconnect();
 
   static constexpr UINT kLostMessage = WM_APP + 2;

@@ -319,6 +319,24 @@ TEST_F(Win32Window, WaitBoxStaysThroughTheSettlePeriodWhateverTheUserPressesThen
   EXPECT_FALSE(IsWindow(box));
 }
 
+// A hand still on the stick when the settle period ends: the box says to
+// leave it at rest, and goes once it has rested half a second.
+TEST_F(Win32Window, AStickMovingThroughTheSettleIsWaitedForAndTheBoxSaysSo) {
+  Open();
+  ASSERT_NE(dlg->WaitDlg(), nullptr);
+  const HWND box = dlg->WaitDlg()->Window();
+  int wiggles = 0;
+  Script hand({[&] {
+    Stick(++wiggles % 2 ? Volts{2.0, 2.79} : Volts{4.0, 2.79});
+    return wiggles > 250;  // some 4 s of ticks 15 ms apart
+  }});
+  ASSERT_TRUE(WaitFor([&] { return TextOf(GetDlgItem(box, IDC_WAIT_TEXT)) == kMovingText; }, 6000));
+  EXPECT_NE(dlg->WaitDlg(), nullptr);
+  ASSERT_TRUE(WaitFor([&] { return hand.Done(); }, 6000));
+  Stick(kRest);
+  ASSERT_TRUE(WaitFor([&] { return dlg->WaitDlg() == nullptr; }, 3000));
+}
+
 TEST_F(Win32Window, StrokeArmsTheCornersDrawsRedDotsAndTheEndWipesThem) {
   OpenAndAcquire();
   const Screen idle = Grab();
