@@ -83,6 +83,11 @@ bool CEntryDlg::OnInitDialog() {
         if (g_entryDlg) g_entryDlg->OnJoystickLost(dropped);
       },
       nullptr);
+  m_square->SetRestNoteHandler(
+      [](void*, CEntryController::RestNote note) {
+        if (g_entryDlg) g_entryDlg->OnRestNote(note);
+      },
+      nullptr);
   m_view->onSquareClick = [this] {
     if (m_square->IsMouseMode()) OnCommand(cmd::kModeText);
   };
@@ -146,6 +151,17 @@ void CEntryDlg::OnJoystickLost(bool gestureDropped) {
     }
     if (m_hotplug) m_hotplug->setEnabled(true);
   });
+}
+
+void CEntryDlg::OnRestNote(CEntryController::RestNote note) {
+  if (note == CEntryController::RestNote::Moving) {
+    if (m_waitDlg) m_waitDlg->Show(this, kMovingText);
+    return;
+  }
+  // Out of the tick; the box blocks nothing.
+  QString text = RestNoteText(note);
+  text[0] = text[0].toUpper();
+  QTimer::singleShot(0, this, [this, text] { ShowDriverError(text + "."); });
 }
 
 void CEntryDlg::TryReconnect() {

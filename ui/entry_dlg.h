@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "control/entry_controller.h"
 #include "control/window_parts.h"
 #include "ui/chart_window.h"
 #include "ui/practice_window.h"
@@ -70,6 +71,8 @@ class CEntryDlg : public QDialog {
   void OnJoystickAcquired();
   // Polling stopped after a failed read.
   void OnJoystickLost(bool gestureDropped);
+  // The stick moves while it should rest, or rests too far off its centre.
+  void OnRestNote(CEntryController::RestNote note);
   // The driver's own message when the joystick failed, in a box that
   // blocks nothing.
   void ShowDriverError(const QString& message);
