@@ -27,6 +27,7 @@
 #include "joystick/tick_stats.h"
 #include "learning/practice.h"
 #include "output/event_output.h"
+#include "output/guarded_sink.h"
 #include "output/key_router.h"
 #include "output/sinks/text/text_sink.h"
 #include "recognition/view.h"
@@ -117,6 +118,58 @@ class HeadlessPractice {
   std::string m_path;
   std::string m_start;
   std::ostream& m_err;
+};
+
+// Looks at the output about once a second, as well as after each record,
+// so that a compositor that went while the stick rests is heard of too.
+// Failed: one line, and the program ends; with --reconnect it tries the
+// same route every 2 s and goes on when it is back.
+class OutputWatch {
+ public:
+  OutputWatch(const Options& o, Sink& sink, std::ostream& err) : m_options(o), m_sink(sink), m_err(err) {}
+
+  // False once the program is to end for it.
+  bool Fine() {
+    using namespace std::chrono_literals;
+    GuardedSink* guard = m_sink.guard;
+    if (!guard || m_ended) return !m_ended;
+    const auto now = std::chrono::steady_clock::now();
+    if (guard->Failed().empty()) {
+      if (now < m_nextLook) return true;
+      m_nextLook = now + 1s;
+      if (guard->Failure().empty()) return true;
+    }
+    if (!m_told) {
+      m_err << guard->Line(m_options.reconnect) << "\n" << std::flush;
+      m_told = true;
+      m_nextTry = now + 2s;
+    }
+    if (!m_options.reconnect) {
+      m_ended = true;
+      return false;
+    }
+    if (now >= m_nextTry) {
+      std::string back, ignored;
+      if (ReopenSink(m_options, m_sink, back, ignored)) {
+        m_err << back << "\n" << std::flush;
+        m_told = false;
+      }
+      // From the end of a try, which can take a while.
+      m_nextTry = std::chrono::steady_clock::now() + 2s;
+    }
+    return true;
+  }
+  bool Ended() const { return m_ended; }
+  // Failed, and not back.
+  bool Down() const { return m_told; }
+
+ private:
+  const Options& m_options;
+  Sink& m_sink;
+  std::ostream& m_err;
+  std::chrono::steady_clock::time_point m_nextLook{}, m_nextTry{};
+  bool m_told = false;
+  bool m_ended = false;
 };
 
 }  // namespace
@@ -216,16 +269,17 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
         }
       },
       &err);
+  OutputWatch output(o, sink, err);
   if (simulated) {
     // Until the first tick later than the trace's last line.
-    host->Run([&] { return clock.TickCount() - origin <= lastTraceMs; });
+    host->Run([&] { return clock.TickCount() - origin <= lastTraceMs && output.Fine(); });
   } else {
     for (;;) {
-      host->Run([] { return g_stopRequested == 0; });
-      if (!source.reopen || joystick.IsPolling() || g_stopRequested) break;
+      host->Run([&output] { return g_stopRequested == 0 && output.Fine(); });
+      if (!source.reopen || joystick.IsPolling() || g_stopRequested || output.Ended()) break;
       // About once a second, at once when the system announces a device,
       // and Ctrl+C is heard within a tenth of one.
-      for (int waited = 0; !g_stopRequested; ++waited) {
+      for (int waited = 0; !g_stopRequested && output.Fine(); ++waited) {
         if (waited % 10 == 0 && source.reopen()) break;
         if (source.hotplugFd < 0) {
           std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -233,7 +287,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
           break;
         }
       }
-      if (g_stopRequested) break;
+      if (g_stopRequested || output.Ended()) break;
       err << "tavrel: the joystick is back; leave it at rest for 2.5 seconds...\n" << std::flush;
       joystick.Start(*host);
     }
@@ -244,7 +298,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   if (sink.text) out << sink.text->Text() << "\n" << std::flush;
   if (o.stats) err << StatsReport(ticks, startNs) << "\n";
   const bool saved = !practice || practice->Finish();
-  return joystick.IsPolling() && saved ? 0 : 1;
+  return joystick.IsPolling() && saved && !output.Down() ? 0 : 1;
 }
 
 }  // namespace tavrel

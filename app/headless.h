@@ -11,8 +11,9 @@
 namespace tavrel {
 
 // Runs until a replayed trace has been read to its end (simulated time),
-// until the poller stops on a failed read, or, on real time, until
-// SIGINT or SIGTERM. Returns the exit status.
+// until the poller stops on a failed read, until the output fails for good
+// (unless --reconnect waits for it), or, on real time, until SIGINT or
+// SIGTERM. Returns the exit status.
 int RunHeadless(const Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace tavrel

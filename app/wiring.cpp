@@ -8,6 +8,7 @@
 
 #include "joystick/clock.h"
 #include "joystick/drivers/replay/replay_driver.h"
+#include "output/guarded_sink.h"
 #include "output/sinks/print/print_sink.h"
 #include "output/sinks/text/text_sink.h"
 
@@ -18,6 +19,18 @@ class NoSink : public InputSink {
  public:
   void Send(const InputRecord&) override {}
 };
+
+const char* RouteName(Options::Output route) {
+  switch (route) {
+    case Options::Output::XTest: return "xtest";
+    case Options::Output::Uinput: return "uinput";
+    case Options::Output::Wlroots: return "wlroots";
+    case Options::Output::Kwin: return "kwin";
+    case Options::Output::Mutter: return "mutter";
+    case Options::Output::SendInput: return "sendinput";
+    default: return "auto";
+  }
+}
 
 }  // namespace
 
@@ -62,9 +75,14 @@ bool OpenSink(const Options& o, std::ostream& out, std::function<std::uint32_t()
     case Options::Output::Wlroots:
     case Options::Output::Kwin:
     case Options::Output::Mutter:
-    case Options::Output::SendInput:
-      s.sink = OpenPlatformSink(o, error);
+    case Options::Output::SendInput: {
+      std::unique_ptr<InputSink> platform = OpenPlatformSink(o, error, &s.route);
+      if (!platform) return false;
+      auto guard = std::make_unique<GuardedSink>(RouteName(s.route), std::move(platform));
+      s.guard = guard.get();
+      s.sink = std::move(guard);
       break;
+    }
     case Options::Output::Print:
       s.sink = std::make_unique<PrintSink>(out, std::move(now));
       break;
@@ -79,6 +97,18 @@ bool OpenSink(const Options& o, std::ostream& out, std::function<std::uint32_t()
       break;
   }
   return s.sink != nullptr;
+}
+
+bool ReopenSink(const Options& o, Sink& sink, std::string& back, std::string& error) {
+  if (!sink.guard) return false;
+  Options same = o;
+  same.output = sink.route;
+  std::unique_ptr<InputSink> platform = OpenPlatformSink(same, error);
+  // Opened, yet already gone (a compositor on its way out).
+  if (platform && !(error = platform->Failure()).empty()) platform.reset();
+  if (!platform) return false;
+  back = sink.guard->Replace(std::move(platform));
+  return true;
 }
 
 }  // namespace tavrel

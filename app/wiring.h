@@ -22,6 +22,7 @@
 namespace tavrel {
 
 class Clock;
+class GuardedSink;
 class ReplayDriver;
 class TextSink;
 
@@ -47,12 +48,21 @@ bool OpenSource(const Options& o, Clock& clock, std::ostream& reports, std::ostr
 struct Sink {
   std::unique_ptr<InputSink> sink;
   TextSink* text = nullptr;  // the sink, for --output text
+  // The sink, for a route into other applications, which can fail for
+  // good (the compositor gone): from then on it types nothing. Ask
+  // guard->Failure() about once a second (a failed record is seen at once
+  // by guard->Failed()); guard->Line(reconnecting) is what to tell;
+  // ReopenSink() tries the same route again.
+  GuardedSink* guard = nullptr;
+  Options::Output route = Options::Output::None;  // the route the guard opened
 };
 
 // The platform's own parts (wiring_linux.cpp, wiring_windows.cpp): the
 // joystick, and the sinks that reach other applications.
 bool OpenJoystick(const Options& o, std::ostream& reports, std::ostream& err, Source& out);
-std::unique_ptr<InputSink> OpenPlatformSink(const Options& o, std::string& error);
+// `opened` gets the route that opened, auto's choice included.
+std::unique_ptr<InputSink> OpenPlatformSink(const Options& o, std::string& error,
+                                            Options::Output* opened = nullptr);
 // True when `fd` is readable (or hung up) within `timeoutMs`; on Windows,
 // which has no such descriptors, it only waits.
 bool WaitReadable(int fd, int timeoutMs);
@@ -80,5 +90,9 @@ bool OpenTable(const Options& o, std::optional<Alphabet>& table, std::string& er
 // line in `error` saying what failed and how to fix it.
 bool OpenSink(const Options& o, std::ostream& out, std::function<std::uint32_t()> now, Sink& sink,
               std::string& error);
+// After sink.guard has failed: opens its route again. True when it types
+// again, with the line to tell in `back` (what was written while it was
+// gone is never typed); false, with why in `error`, while it is not there.
+bool ReopenSink(const Options& o, Sink& sink, std::string& back, std::string& error);
 
 }  // namespace tavrel

@@ -89,6 +89,11 @@ class WaylandSink : public InputSink {
       : m_wayland(std::move(wayland)), m_sink(std::move(sink)) {}
   void Send(const InputRecord& record) override { m_sink->Send(record); }
   std::string Detail() const override { return m_sink->Detail(); }
+  // Mutter's own failure first: its session can go while the connection stays.
+  std::string Failure() override {
+    std::string why = m_sink->Failure();
+    return why.empty() ? m_wayland->Failure() : why;
+  }
 
  private:
   // In this order: the sink goes before the connection it sends through.
@@ -111,19 +116,28 @@ class Routes {
  public:
   explicit Routes(const Options& o) : m_options(o) {}
 
-  std::unique_ptr<InputSink> Open(Options::Output output) {
+  // `opened` gets the route that opened, auto's choice included.
+  std::unique_ptr<InputSink> Open(Options::Output output, Options::Output* opened = nullptr) {
+    if (output != Options::Output::Auto) {
+      std::unique_ptr<InputSink> sink = OpenOne(output);
+      if (sink && opened) *opened = output;
+      return sink;
+    }
+    for (const Options::Output o : AutoOrder()) {
+      if (auto sink = Open(o, opened)) return sink;
+    }
+    return nullptr;
+  }
+
+  std::unique_ptr<InputSink> OpenOne(Options::Output output) {
     switch (output) {
       case Options::Output::XTest: return Try("xtest", [this](std::string& e) { return OpenXTest(e); });
       case Options::Output::Wlroots: return TryWayland("wlroots", &WlrootsSink::Open);
       case Options::Output::Kwin: return TryWayland("kwin", &KwinSink::Open);
       case Options::Output::Mutter: return Try("mutter", &OpenMutter);
       case Options::Output::Uinput: return Try("uinput", [this](std::string& e) { return OpenUinput(e); });
-      default: break;
+      default: return nullptr;
     }
-    for (const Options::Output o : AutoOrder()) {
-      if (auto sink = Open(o)) return sink;
-    }
-    return nullptr;
   }
 
   // What auto tries, in order: never XTest in a Wayland session.
@@ -218,13 +232,14 @@ class Routes {
 
 }  // namespace
 
-std::unique_ptr<InputSink> OpenPlatformSink(const Options& o, std::string& error) {
+std::unique_ptr<InputSink> OpenPlatformSink(const Options& o, std::string& error,
+                                            Options::Output* opened) {
   if (o.output == Options::Output::SendInput) {
     error = "--output sendinput is the Windows program's; on Linux use xtest or uinput";
     return nullptr;
   }
   Routes routes(o);
-  std::unique_ptr<InputSink> sink = routes.Open(o.output);
+  std::unique_ptr<InputSink> sink = routes.Open(o.output, opened);
   if (!sink) error = routes.Failure();
   return sink;
 }

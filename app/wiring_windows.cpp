@@ -42,8 +42,10 @@ bool OpenJoystick(const Options& o, std::ostream& reports, std::ostream& err, So
   return true;
 }
 
-std::unique_ptr<InputSink> OpenPlatformSink(const Options& o, std::string& error) {
+std::unique_ptr<InputSink> OpenPlatformSink(const Options& o, std::string& error,
+                                            Options::Output* opened) {
   if (o.output == Options::Output::Auto || o.output == Options::Output::SendInput) {
+    if (opened) *opened = Options::Output::SendInput;
     return std::make_unique<SendInputSink>();
   }
   error = "--output xtest, uinput, wlroots, kwin and mutter are the Linux program's; on Windows "

@@ -70,6 +70,11 @@ class InputSink {
   virtual void Send(const InputRecord& record) = 0;
   // What --list-outputs tells beside "yes", such as a protocol's version.
   virtual std::string Detail() const { return {}; }
+  // Empty while the route works; once it has failed for good (the
+  // compositor gone), one line on why, and from then on. Cheap enough to
+  // ask after every record; asked alone, it looks at the route, so that an
+  // idle program notices too.
+  virtual std::string Failure() { return {}; }
 };
 
 }  // namespace tavrel

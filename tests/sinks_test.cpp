@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "output/event_output.h"
+#include "output/guarded_sink.h"
 #include "output/sinks/print/print_sink.h"
 #include "output/sinks/text/text_sink.h"
 #include "output/sinks/keymap/keymap.h"
@@ -78,6 +79,79 @@ TEST(TextSink, WhatTheRecordsLeaveInAPlainTextField) {
     if (c != 0) out.SendAnyCharacter(c);
   }
   EXPECT_EQ(sink.Text(), "Grße, ça va? ¿!");
+}
+
+// A route whose compositor can be killed between two records: from then on
+// it takes records and delivers none, as a dead socket would.
+class DyingSink : public InputSink {
+ public:
+  explicit DyingSink(TextSink& field) : m_field(field) {}
+  void Send(const InputRecord& r) override {
+    if (!dead) m_field.Send(r);
+  }
+  std::string Failure() override { return dead ? "the compositor closed the connection" : ""; }
+  bool dead = false;
+
+ private:
+  TextSink& m_field;
+};
+
+TEST(GuardedSink, AFailedRouteTypesNoMoreAndTheLineTellsWhatDidNotArrive) {
+  const std::string forty = "0123456789012345678901234567890123456789";
+  struct Row {
+    std::string before, after;  // written before the compositor dies, and after
+    std::string line;
+  } rows[] = {
+      {"Hello", " world.",
+       "tavrel: --output wlroots stopped typing: the compositor closed the connection; not typed: "
+       "\" world.\""},
+      // Nothing sent since: the look once a second finds it.
+      {"Hello", "",
+       "tavrel: --output wlroots stopped typing: the compositor closed the connection; nothing "
+       "written since was lost"},
+      {"Hi", "ab" + forty,
+       "tavrel: --output wlroots stopped typing: the compositor closed the connection; not typed, "
+       "ending with: \"" + forty + "\""},
+      // Still one line; a backspace takes back what it did not send either.
+      {"Hi", "x\b1\n2",
+       "tavrel: --output wlroots stopped typing: the compositor closed the connection; not typed: "
+       "\"1\\n2\""},
+  };
+  for (const Row& r : rows) {
+    TextSink field;
+    auto dying = std::make_unique<DyingSink>(field);
+    DyingSink& route = *dying;
+    GuardedSink guard("wlroots", std::move(dying));
+    CEventOutput out(guard);
+    for (char c : r.before) out.SendCharacter(static_cast<signed char>(c));
+    EXPECT_EQ(guard.Failure(), "");
+    route.dead = true;
+    for (char c : r.after) out.SendCharacter(static_cast<signed char>(c));
+    EXPECT_EQ(guard.Failed().empty(), r.after.empty()) << "seen at the first record after";
+    EXPECT_EQ(guard.Failure(), "the compositor closed the connection");
+    EXPECT_EQ(guard.Line(false), r.line);
+    EXPECT_EQ(field.Text(), r.before);
+  }
+}
+
+TEST(GuardedSink, BackAfterAFailureItTypesOnlyWhatComesNext) {
+  TextSink field, again;
+  auto first = std::make_unique<DyingSink>(field);
+  first->dead = true;
+  GuardedSink guard("kwin", std::move(first));
+  CEventOutput out(guard);
+  out.SendCharacter('a');
+  EXPECT_EQ(guard.Line(true),
+            "tavrel: --output kwin stopped typing: the compositor closed the connection; not typed: "
+            "\"a\"; waiting for it to come back, and what is written until then is dropped");
+  // Written while it is gone: said, never typed.
+  out.SendCharacter('b');
+  EXPECT_EQ(guard.Replace(std::make_unique<DyingSink>(again)),
+            "tavrel: --output kwin is back; dropped: \"ab\"");
+  EXPECT_EQ(guard.Failure(), "");
+  out.SendCharacter('c');
+  EXPECT_EQ(field.Text(), "");
+  EXPECT_EQ(again.Text(), "c");
 }
 
 struct Ev {

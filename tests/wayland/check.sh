@@ -27,16 +27,25 @@
 #                                         auto takes it; kwin's says which
 #                                         version of fake input it binds
 #   check.sh noroute TAVREL TRACE         no way in: the message, and exit 1
+#   check.sh lost TAVREL FAKE_EVDEV TRACE ROUTE WHEN
+#                                         on a played joystick (FAKE_EVDEV
+#                                         preloaded, TRACE in real time), the
+#                                         compositor killed while it types
+#                                         (WHEN typing) or once the sentence
+#                                         is typed and the stick rests
+#                                         (resting): one line naming ROUTE
+#                                         and why, and exit 1 within 5 s
 set -euo pipefail
 
 fail() { echo "check.sh ($TAVREL_TEST_COMPOSITOR): $*" >&2; exit 1; }
 
 work=$(mktemp -d)
 field=$work/field
-receiver_pid= tavrel_pid= receiver_opts=()
+receiver_pid= tavrel_pid= player_pid= receiver_opts=()
 cleanup() {
   set +e
   [[ -n $tavrel_pid ]] && kill "$tavrel_pid" 2>/dev/null
+  [[ -n $player_pid ]] && kill "$player_pid" 2>/dev/null
   [[ -n $receiver_pid ]] && kill "$receiver_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
@@ -183,6 +192,64 @@ case $mode in
     ((status == 1)) || fail "tavrel exited with status $status, not 1: $err"
     [[ $err == "tavrel: nothing can type into the applications of this Wayland session: "* ]] ||
       fail "tavrel said: $err"
+    ;;
+  lost)
+    [[ -n ${TAVREL_TEST_COMPOSITOR_PID:-} ]] || fail "the session does not tell its compositor's pid"
+    start_field
+    # The stick's device, kept open by the player until the end: a FIFO
+    # whose last writer goes is an unplugged joystick.
+    mkfifo "$work/events"
+    cat >"$work/player.py" <<'PY'
+import os, struct, sys, time
+fifo, trace, go = sys.argv[1:4]
+fd = os.open(fifo, os.O_RDWR)
+def axis(v, rest, sign):  # volts onto the device's -32768..32767, as the driver reads it back
+    return max(-32768, min(32767, round(sign * (v - rest) / 1.76 * 32768)))
+def move(x, y):
+    ev = lambda t, c, v: struct.pack("llHHi", 0, 0, t, c, v)
+    os.write(fd, ev(3, 0, axis(x, 2.96, 1)) + ev(3, 1, axis(y, 2.79, -1)) + ev(0, 0, 0))
+rows = [tuple(map(float, l.split()[:3])) for l in open(trace) if l.strip() and not l.startswith("#")]
+while not os.path.exists(go):
+    time.sleep(0.02)
+# From the first move: the program took its rest already.
+start, t0 = time.monotonic(), rows[1][0]
+for ms, x, y in rows[1:]:
+    time.sleep(max(0.0, start + (ms - t0) / 1000 - time.monotonic()))
+    move(x, y)
+while True:
+    time.sleep(60)
+PY
+    /usr/bin/python3 "$work/player.py" "$work/events" "$3" "$work/go" &
+    player_pid=$!
+    env LD_PRELOAD="$2" TAVREL_FAKE_EVDEV=/dev/input/event7 TAVREL_FAKE_EVDEV_FIFO="$work/events" \
+      TAVREL_FAKE_EVDEV_RANGE="-32768 32767" \
+      "$1" --headless --source evdev:/dev/input/event7 2>"$work/err" &
+    tavrel_pid=$!
+    for ((i = 0; i < 200; i++)); do grep -q '^tavrel: ready' "$work/err" && break; sleep 0.05; done
+    grep -q '^tavrel: ready' "$work/err" || fail "tavrel did not get ready: $(<"$work/err")"
+    : >"$work/go"
+    if [[ $5 == typing ]]; then
+      wait_for_text "Hello" 30
+    else
+      wait_for_text "Hello zy 0123456789. Fin" 60
+      sleep 3  # the poller asleep
+    fi
+    kill -KILL "$TAVREL_TEST_COMPOSITOR_PID"
+    killed=$(date +%s%N)
+    for ((i = 0; i < 60; i++)); do kill -0 "$tavrel_pid" 2>/dev/null || break; sleep 0.1; done
+    ended=$(date +%s%N)
+    set +e
+    wait "$tavrel_pid"
+    status=$?
+    set -e
+    tavrel_pid=
+    ((status == 1)) || fail "tavrel exited with status $status, not 1: $(<"$work/err")"
+    ((ended - killed < 5000000000)) || fail "tavrel took $(((ended - killed) / 1000000)) ms to end"
+    said=$(sed '/^tavrel: acquiring/d; /^tavrel: ready/d' "$work/err")
+    lost='not typed: "[^"]*"|nothing written since was lost'
+    [[ $5 == resting ]] && lost='nothing written since was lost'
+    grep -Eqx "tavrel: --output $4 stopped typing: [^;]+; ($lost)" <<<"$said" && [[ $said != *$'\n'* ]] ||
+      fail "tavrel said: $said"
     ;;
   *) fail "unknown check $mode" ;;
 esac

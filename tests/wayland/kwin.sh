@@ -195,7 +195,7 @@ done
 { read -r DISPLAY; read -r XAUTHORITY || true; } <"$dir/x11"
 [[ -n $DISPLAY ]] || fail "kwin_wayland started no Xwayland" "$dir/kwin.log"
 [[ -n $XAUTHORITY ]] && export XAUTHORITY || unset XAUTHORITY
-export DISPLAY WAYLAND_DISPLAY=wayland-kwin TAVREL_TEST_COMPOSITOR=kwin TAVREL_TEST_SCREENSHOT=$screenshot
+export DISPLAY WAYLAND_DISPLAY=wayland-kwin TAVREL_TEST_COMPOSITOR=kwin TAVREL_TEST_SCREENSHOT=$screenshot TAVREL_TEST_COMPOSITOR_PID=$kwin_pid
 
 rc=0
 "$@" || rc=$?

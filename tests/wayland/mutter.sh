@@ -228,7 +228,7 @@ cat >"$rt/screenshot" <<EOF
 exec env DBUS_SESSION_BUS_ADDRESS="$bus" XDG_RUNTIME_DIR="$rt" $py "$rt/screenshot.py" "\$1"
 EOF
 chmod 755 "$rt/screenshot"
-export TAVREL_TEST_SCREENSHOT=$rt/screenshot TAVREL_TEST_COMPOSITOR=mutter
+export TAVREL_TEST_SCREENSHOT=$rt/screenshot TAVREL_TEST_COMPOSITOR=mutter TAVREL_TEST_COMPOSITOR_PID=$mutter_pid
 unset XDG_STATE_HOME
 
 status=0

@@ -223,7 +223,7 @@ cat >"$dir/screenshot" <<EOF
 exec env WAYLAND_DISPLAY="$WAYLAND_DISPLAY" XDG_RUNTIME_DIR="$rt" grim -t png "\$1"
 EOF
 chmod 755 "$dir/screenshot"
-export TAVREL_TEST_SCREENSHOT=$dir/screenshot TAVREL_TEST_COMPOSITOR=sway
+export TAVREL_TEST_SCREENSHOT=$dir/screenshot TAVREL_TEST_COMPOSITOR=sway TAVREL_TEST_COMPOSITOR_PID=$sway_pid
 
 # In the background so that a TERM to us ends the session at once.
 "$@" <&0 &

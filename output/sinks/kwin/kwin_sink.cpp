@@ -77,7 +77,7 @@ std::string KwinSink::Detail() const {
 
 KwinSink::~KwinSink() {
   Release(m_input);
-  m_wayland.Roundtrip();
+  if (m_wayland.Failure().empty()) m_wayland.Roundtrip();
   sd_bus_slot_unref(m_layoutChanged);
   if (m_bus) sd_bus_flush_close_unref(m_bus);
 }

@@ -36,6 +36,7 @@ class KwinSink : public InputSink {
 
   void Send(const InputRecord& record) override;
   std::string Detail() const override;
+  std::string Failure() override { return m_wayland.Failure(); }
 
  private:
   KwinSink(WaylandConnection& wayland, org_kde_kwin_fake_input* input)

@@ -58,6 +58,10 @@ std::unique_ptr<MutterSink> MutterSink::Open(std::string& error) {
     return nullptr;
   }
   auto sink = std::unique_ptr<MutterSink>(new MutterSink(bus, session));
+  if (!sink->Watch()) {
+    error = "cannot follow the remote-desktop session on the session bus";
+    return nullptr;
+  }
   sink->Notify("NotifyKeyboardKeysym", "ub", static_cast<std::uint32_t>(XKB_KEY_Shift_L), 1);
   sink->Notify("NotifyKeyboardKeysym", "ub", static_cast<std::uint32_t>(XKB_KEY_Shift_L), 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -65,9 +69,51 @@ std::unique_ptr<MutterSink> MutterSink::Open(std::string& error) {
 }
 
 MutterSink::~MutterSink() {
-  sd_bus_call_method(m_bus, kService, m_session.c_str(), kSessionInterface, "Stop", nullptr,
-                     nullptr, "");
+  // A session that is gone needs no stopping, and the call could wait long.
+  if (m_failure.empty()) {
+    sd_bus_call_method(m_bus, kService, m_session.c_str(), kSessionInterface, "Stop", nullptr,
+                       nullptr, "");
+  }
+  sd_bus_slot_unref(m_closed);
+  sd_bus_slot_unref(m_ownerChanged);
   sd_bus_flush_close_unref(m_bus);
+}
+
+bool MutterSink::Watch() {
+  const int closed = sd_bus_match_signal(
+      m_bus, &m_closed, nullptr, m_session.c_str(), kSessionInterface, "Closed",
+      [](sd_bus_message*, void* self, sd_bus_error*) {
+        static_cast<MutterSink*>(self)->Fail("the RemoteDesktop session was closed");
+        return 0;
+      },
+      this);
+  // Only the service's own changes: a desktop's bus has many.
+  const std::string rule = std::string("type='signal',sender='org.freedesktop.DBus',") +
+                           "path='/org/freedesktop/DBus',interface='org.freedesktop.DBus'," +
+                           "member='NameOwnerChanged',arg0='" + kService + "'";
+  const int owner = sd_bus_add_match(
+      m_bus, &m_ownerChanged, rule.c_str(),
+      [](sd_bus_message* m, void* self, sd_bus_error*) {
+        const char *name = nullptr, *before = nullptr, *after = nullptr;
+        if (sd_bus_message_read(m, "sss", &name, &before, &after) >= 0 && after && !*after) {
+          static_cast<MutterSink*>(self)->Fail(std::string(kService) +
+                                               " left the session bus (the compositor ended)");
+        }
+        return 0;
+      },
+      this);
+  return closed >= 0 && owner >= 0;
+}
+
+std::string MutterSink::Failure() {
+  if (!m_failure.empty()) return m_failure;
+  int r = 0;
+  while ((r = sd_bus_process(m_bus, nullptr)) > 0 && m_failure.empty()) {
+  }
+  if (m_failure.empty() && (r < 0 || sd_bus_is_open(m_bus) <= 0)) {
+    Fail("the session bus closed the connection");
+  }
+  return m_failure;
 }
 
 void MutterSink::Notify(const char* method, const char* types, ...) {
@@ -80,9 +126,28 @@ void MutterSink::Notify(const char* method, const char* types, ...) {
     r = sd_bus_message_appendv(m, types, args);
     va_end(args);
   }
-  // No reply is awaited: a refused record is lost and the next goes out.
-  if (r >= 0) r = sd_bus_message_set_expect_reply(m, 0);
-  if (r >= 0) sd_bus_send(m_bus, m, nullptr);
+  // The reply is not waited for: it comes to Failure(), which minds only
+  // the errors of a session that is no more; another refused record is
+  // lost and the next goes out.
+  if (r >= 0) {
+    r = sd_bus_call_async(
+        m_bus, nullptr, m,
+        [](sd_bus_message* reply, void* self, sd_bus_error*) {
+          const sd_bus_error* e = sd_bus_message_get_error(reply);
+          if (e && (sd_bus_error_has_name(e, SD_BUS_ERROR_SERVICE_UNKNOWN) ||
+                    sd_bus_error_has_name(e, SD_BUS_ERROR_NAME_HAS_NO_OWNER) ||
+                    sd_bus_error_has_name(e, SD_BUS_ERROR_UNKNOWN_OBJECT) ||
+                    sd_bus_error_has_name(e, SD_BUS_ERROR_UNKNOWN_METHOD) ||
+                    sd_bus_error_has_name(e, SD_BUS_ERROR_DISCONNECTED))) {
+            static_cast<MutterSink*>(self)->Fail(
+                std::string("the RemoteDesktop session refused a call: ") +
+                (e->message ? e->message : e->name));
+          }
+          return 0;
+        },
+        this, 0);
+    if (r < 0) Fail(std::string("a call to the RemoteDesktop session failed: ") + std::strerror(-r));
+  }
   sd_bus_message_unref(m);
   sd_bus_flush(m_bus);
 }

@@ -19,6 +19,7 @@
 #include "output/sinks/wayland/wayland_connection.h"
 
 struct sd_bus;
+struct sd_bus_slot;
 
 namespace tavrel {
 
@@ -34,6 +35,9 @@ class MutterSink : public InputSink {
   MutterSink& operator=(const MutterSink&) = delete;
 
   void Send(const InputRecord& record) override;
+  // The bus gone, mutter gone from it, the session closed, or a call
+  // refused for want of the session.
+  std::string Failure() override;
   // The connection whose seat keymap tells what mutter can type; it must
   // outlive the sink.
   void CheckKeysIn(WaylandConnection& wayland) { m_wayland = &wayland; }
@@ -41,9 +45,17 @@ class MutterSink : public InputSink {
  private:
   MutterSink(sd_bus* bus, std::string session) : m_bus(bus), m_session(std::move(session)) {}
   void Notify(const char* method, const char* types, ...);
+  // Watches the session and the service; false when the bus refused.
+  bool Watch();
+  void Fail(std::string reason) {
+    if (m_failure.empty()) m_failure = std::move(reason);
+  }
 
   sd_bus* m_bus;
   std::string m_session;
+  std::string m_failure;
+  sd_bus_slot* m_closed = nullptr;
+  sd_bus_slot* m_ownerChanged = nullptr;
   KeysymStream m_stream;
   WaylandConnection* m_wayland = nullptr;
   UntypedNote m_untyped{"mutter", WaylandConnection::kLayoutLacksIt};

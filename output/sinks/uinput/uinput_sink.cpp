@@ -106,9 +106,14 @@ UinputSink::~UinputSink() {
 void UinputSink::Send(const InputRecord& record) {
   m_translator.Translate(record, m_events);
   if (m_events.empty()) return;
-  // Nothing is read back: a refused write loses this record only.
-  const ssize_t n = write(m_fd, m_events.data(), m_events.size() * sizeof(input_event));
-  (void)n;
+  const std::size_t size = m_events.size() * sizeof(input_event);
+  const ssize_t n = write(m_fd, m_events.data(), size);
+  // The device takes whole events or fails; a full queue only loses this one.
+  if (n < 0 && errno != EAGAIN && errno != EINTR) {
+    m_failure = std::string("writing to the virtual input device failed: ") + std::strerror(errno);
+  } else if (n >= 0 && static_cast<std::size_t>(n) != size) {
+    m_failure = "the virtual input device took only part of the events";
+  }
 }
 
 }  // namespace tavrel

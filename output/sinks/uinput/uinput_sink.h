@@ -35,6 +35,7 @@ class UinputSink : public InputSink {
   UinputSink& operator=(const UinputSink&) = delete;
 
   void Send(const InputRecord& record) override;
+  std::string Failure() override { return m_failure; }
 
   // The events one record becomes, each key closed by SYN_REPORT; none for
   // a code that has no key, or a character the layout lacks.
@@ -54,6 +55,7 @@ class UinputSink : public InputSink {
  private:
   UinputSink(int fd, std::unique_ptr<Keymap> keymap) : m_fd(fd), m_translator(std::move(keymap)) {}
   int m_fd;
+  std::string m_failure;  // why the last write failed
   Translator m_translator;
   std::vector<input_event> m_events;
 };

@@ -163,4 +163,23 @@ bool WaylandConnection::Pump() {
 
 bool WaylandConnection::Roundtrip() { return wl_display_roundtrip(m_display) >= 0; }
 
+std::string WaylandConnection::Failure() {
+  // A dead connection stays dead: no pumping it again.
+  int error = wl_display_get_error(m_display);
+  if (!error) {
+    Pump();
+    error = wl_display_get_error(m_display);
+  }
+  if (!error) return {};
+  if (error == EPROTO) {
+    const wl_interface* interface = nullptr;
+    std::uint32_t id = 0;
+    const std::uint32_t code = wl_display_get_protocol_error(m_display, &interface, &id);
+    return std::string("the compositor ended the connection for a protocol error (") +
+           (interface ? interface->name : "unknown") + " error " + std::to_string(code) + ")";
+  }
+  if (error == EPIPE || error == ECONNRESET) return "the compositor closed the connection";
+  return std::string("the connection to the compositor failed: ") + std::strerror(error);
+}
+
 }  // namespace tavrel

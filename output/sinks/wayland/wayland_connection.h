@@ -60,6 +60,9 @@ class WaylandConnection {
   bool Pump();
   // Waits until the compositor has handled everything sent so far.
   bool Roundtrip();
+  // Empty while the connection works; else why it ended (the compositor
+  // gone, or a protocol error). Pumps first, so that a hang-up is seen.
+  std::string Failure();
   wl_display* Display() { return m_display; }
 
   // For the listeners.

@@ -72,12 +72,14 @@ WlrootsSink::WlrootsSink(WaylandConnection& wayland, zwp_virtual_keyboard_v1* ke
 }
 
 WlrootsSink::~WlrootsSink() {
+  // A compositor that is gone needs no waiting for.
+  const bool alive = m_wayland.Failure().empty();
   // sway 1.7 crashes when a virtual keyboard goes within some 20 ms of its
   // keymap (measured: 10 ms crashed it, 30 ms did not).
-  std::this_thread::sleep_until(m_keymapSent + std::chrono::milliseconds(100));
+  if (alive) std::this_thread::sleep_until(m_keymapSent + std::chrono::milliseconds(100));
   zwp_virtual_keyboard_v1_destroy(m_keyboard);
   zwlr_virtual_pointer_v1_destroy(m_pointer);
-  m_wayland.Roundtrip();
+  if (alive) m_wayland.Roundtrip();
 }
 
 bool WlrootsSink::UploadKeymap() {
@@ -140,8 +142,9 @@ void WlrootsSink::Send(const InputRecord& r) {
                                        : WL_POINTER_BUTTON_STATE_RELEASED);
     zwlr_virtual_pointer_v1_frame(m_pointer);
   }
-  // Nothing is read back: a lost connection loses this record only.
   m_wayland.Pump();
 }
+
+std::string WlrootsSink::Failure() { return m_wayland.Failure(); }
 
 }  // namespace tavrel

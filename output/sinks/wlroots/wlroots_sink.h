@@ -36,6 +36,7 @@ class WlrootsSink : public InputSink {
   WlrootsSink& operator=(const WlrootsSink&) = delete;
 
   void Send(const InputRecord& record) override;
+  std::string Failure() override;
 
  private:
   WlrootsSink(WaylandConnection& wayland, zwp_virtual_keyboard_v1* keyboard,

@@ -9,6 +9,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -41,6 +42,13 @@ KeySym KeysymOfCharacter(char32_t c) {
   return static_cast<KeySym>(0x01000000u | c);
 }
 
+// Xlib ends the program when the X server goes, saying little; this says
+// it as the other routes do, before Xlib exits with status 1.
+int OnConnectionLost(Display*) {
+  std::fputs("tavrel: --output xtest stopped typing: the X server closed the connection\n", stderr);
+  return 0;
+}
+
 }  // namespace
 
 std::unique_ptr<XTestSink> XTestSink::Open(const char* display, std::string& error) {
@@ -62,6 +70,7 @@ std::unique_ptr<XTestSink> XTestSink::Open(const char* display, std::string& err
     error = std::string("the X display ") + name + " has no XTest extension, which typing needs";
     return nullptr;
   }
+  XSetIOErrorHandler(OnConnectionLost);
   // Our events must go through even while another client grabs the server.
   XTestGrabControl(d, True);
   // Xlib sets up its keyboard extension, and asks for keymap change
