@@ -61,9 +61,11 @@ def app():
     return None
 
 
+# Roles by their constants: their names are for people to read, and change
+# (at-spi 2.56 names a push button "button").
 def item(name):
     """The menu item whose name is `name`, or starts with it and a tab."""
-    return find(app(), lambda n: n.getRoleName() == "menu item"
+    return find(app(), lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM
                 and (n.name == name or n.name.startswith(name + "\t")))
 
 
@@ -119,18 +121,18 @@ check(wait(lambda: popup_of("File")) is not None, "a click on File opens its pop
 subprocess.run(["xdotool", "key", "Left"], check=True)
 check(wait(lambda: popup_of("Help")) is not None, "Left from File goes round to Help")
 subprocess.run(["xdotool", "key", "a"], check=True)
-about = wait(lambda: find(app(), lambda n: n.getRoleName() == "dialog"
+about = wait(lambda: find(app(), lambda n: n.getRole() == pyatspi.ROLE_DIALOG
                           and n.name == "About Rondel Tavrel"))
 check(about is not None, "the About box is on the bus")
 if about is not None:
-    check(find(about, lambda n: n.getRoleName() == "label"
+    check(find(about, lambda n: n.getRole() == pyatspi.ROLE_LABEL
                and n.name == "Rondel Tavrel 1.0.7") is not None,
           "the About box's first line is a label on the bus")
-    ok = find(about, lambda n: n.getRoleName() == "push button" and n.name == "OK")
+    ok = find(about, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "OK")
     check(ok is not None, "the About box's OK button is on the bus")
     if ok is not None:
         ok.queryAction().doAction(0)
-        check(wait(lambda: find(app(), lambda n: n.getRoleName() == "dialog"
+        check(wait(lambda: find(app(), lambda n: n.getRole() == pyatspi.ROLE_DIALOG
                                 and n.name == "About Rondel Tavrel") is None) is not None,
               "OK pressed through the bus closes the About box")
 

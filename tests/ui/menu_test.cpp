@@ -57,6 +57,28 @@ class Menus : public Window {
     return marked;
   }
   void Ctrl(QWidget* to, Qt::Key key) { QTest::keyClick(to, key, Qt::ControlModifier); }
+  // Clicks an item as a hand does: the pointer onto the title, the popup
+  // opened, the pointer down to the item, the click. Qt 6.8 takes a press for
+  // one that closes the popup unless it saw the pointer come to the item from
+  // where it knew it to be when the popup opened.
+  void ClickItem(int index, QAction* item) {
+    QMenuBar* bar = dlg->MenuBar();
+    QAction* title = bar->actions().at(index);
+    QTest::mouseMove(bar, bar->actionGeometry(title).center());
+    ASSERT_TRUE(WaitFor([&] { return bar->activeAction() == title; }));
+    QMenu* popup = OpenPopup(index);
+    const QPoint at = popup->actionGeometry(item).center();
+    QTest::mouseMove(popup, at);
+    ASSERT_TRUE(WaitFor([&] { return popup->activeAction() == item; }));
+    QTest::mouseClick(popup, Qt::LeftButton, {}, at);
+  }
+  // Types a path into a file dialog and accepts it. Not selectFile(): it
+  // leaves the field alone once the dialog has the keyboard, and the window
+  // manager may give it that before the script runs.
+  static void TypeAndAccept(QFileDialog* d, const std::string& path) {
+    d->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+    static_cast<QDialog*>(d)->accept();
+  }
 };
 
 TEST_F(Menus, TheMenuIsBuiltFromTheTableAndStartsWithTextAndMediumMarked) {
@@ -100,12 +122,10 @@ TEST_F(Menus, ItemsAndAccessKeysSetTheModeAndTheDwellAndTheMarksFollow) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.command);
-    QMenu* popup = OpenPopup(r.popup);
     if (r.accessKey) {
-      QTest::keyClick(popup, r.accessKey);
+      QTest::keyClick(OpenPopup(r.popup), r.accessKey);
     } else {
-      QTest::mouseClick(popup, Qt::LeftButton, {},
-                        popup->actionGeometry(dlg->Item(r.command)).center());
+      ClickItem(r.popup, dlg->Item(r.command));
     }
     Settle(30);
     EXPECT_EQ(C().IsMouseMode(), r.mouse);
@@ -350,8 +370,7 @@ TEST_F(Menus, OpenAndSaveAsGoThroughTheFileDialogs) {
         EXPECT_EQ(d->defaultSuffix(), "txt");
         EXPECT_EQ(d->findChild<QLineEdit*>("fileNameEdit")->text(), "square.txt");
       }
-      d->selectFile(QString::fromStdString(path));
-      static_cast<QDialog*>(d)->accept();
+      TypeAndAccept(d, path);
     });
   };
   choose(base, true);
@@ -362,25 +381,27 @@ TEST_F(Menus, OpenAndSaveAsGoThroughTheFileDialogs) {
   // Over an existing file: asked first; No shows the dialog again, Yes writes.
   temp.Write("fitted.txt", "old");
   std::vector<std::string> asked;
-  const auto pick = [](QFileDialog* d, const std::string& path) {
-    d->selectFile(QString::fromStdString(path));
-    static_cast<QDialog*>(d)->accept();
-  };
   const auto answer = [&asked](QMessageBox::StandardButton button, std::function<void()> then) {
     WhenModal<QMessageBox>([&asked, button, then](QMessageBox* m) {
       asked.push_back(m->text().toStdString());
       if (then) then();
-      m->button(button)->click();
+      // A box without the button is not the one expected: a failure, not a crash.
+      if (QAbstractButton* b = m->button(button)) {
+        b->click();
+      } else {
+        ADD_FAILURE() << "not the box expected: " << asked.back();
+        m->reject();
+      }
     });
   };
   WhenModal<QFileDialog>([&](QFileDialog* d) {
     answer(QMessageBox::No, [&] {
       WhenModal<QFileDialog>([&](QFileDialog* again) {
         answer(QMessageBox::Yes, nullptr);
-        pick(again, saved);
+        TypeAndAccept(again, saved);
       });
     });
-    pick(d, saved);
+    TypeAndAccept(d, saved);
   });
   ASSERT_TRUE(dlg->OnCommand(cmd::kFileSaveAs));
   EXPECT_EQ(asked, (std::vector<std::string>(2, "fitted.txt already exists.\nDo you want to replace it?")));
@@ -394,7 +415,7 @@ TEST_F(Menus, OpenAndSaveAsGoThroughTheFileDialogs) {
     answer(QMessageBox::Ok, [&] {
       WhenModal<QFileDialog>([](QFileDialog* again) { again->reject(); });
     });
-    pick(d, locked);
+    TypeAndAccept(d, locked);
   });
   ASSERT_TRUE(dlg->OnCommand(cmd::kFileSaveAs));
   ASSERT_EQ(asked.size(), 1u);
@@ -420,8 +441,7 @@ TEST_F(Menus, OpenAndSaveAsGoThroughTheFileDialogs) {
       said = m->text().toStdString();
       m->button(QMessageBox::Ok)->click();
     });
-    d->selectFile(QString::fromStdString(bad));
-    static_cast<QDialog*>(d)->accept();
+    TypeAndAccept(d, bad);
   });
   ASSERT_TRUE(dlg->OnCommand(cmd::kFileOpen));
   EXPECT_NE(said.find(bad), std::string::npos) << said;

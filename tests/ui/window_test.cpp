@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -344,7 +345,9 @@ TEST_F(Window, TraceSquareThroughTheRealBoxDrawsYellowDotsAndYesMovesTheSquare) 
     const auto& dots = dlg->View()->Dots();
     ASSERT_GE(dots.size(), 8u);
     QImage image = Grab();
-    const QRect boxOnScreen = box->frameGeometry().adjusted(-4, -4, 4, 4);
+    // The frame as its window knows it: the widget's may keep what Qt made of
+    // the frame while the window manager was still putting it round the box.
+    const QRect boxOnScreen = box->windowHandle()->frameGeometry().adjusted(-4, -4, 4, 4);
     int seen = 0;
     for (const CSquareView::Dot& d : dots) {
       EXPECT_EQ(d.colour, kYellow);
