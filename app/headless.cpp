@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "app/ending_signals.h"
+#include "app/output_watch.h"
 #include "app/process_stats.h"
 #include "app/wiring.h"
 
@@ -120,58 +121,6 @@ class HeadlessPractice {
   std::ostream& m_err;
 };
 
-// Looks at the output about once a second, as well as after each record,
-// so that a compositor that went while the stick rests is heard of too.
-// Failed: one line, and the program ends; with --reconnect it tries the
-// same route every 2 s and goes on when it is back.
-class OutputWatch {
- public:
-  OutputWatch(const Options& o, Sink& sink, std::ostream& err) : m_options(o), m_sink(sink), m_err(err) {}
-
-  // False once the program is to end for it.
-  bool Fine() {
-    using namespace std::chrono_literals;
-    GuardedSink* guard = m_sink.guard;
-    if (!guard || m_ended) return !m_ended;
-    const auto now = std::chrono::steady_clock::now();
-    if (guard->Failed().empty()) {
-      if (now < m_nextLook) return true;
-      m_nextLook = now + 1s;
-      if (guard->Failure().empty()) return true;
-    }
-    if (!m_told) {
-      m_err << guard->Line(m_options.reconnect) << "\n" << std::flush;
-      m_told = true;
-      m_nextTry = now + 2s;
-    }
-    if (!m_options.reconnect) {
-      m_ended = true;
-      return false;
-    }
-    if (now >= m_nextTry) {
-      std::string back, ignored;
-      if (ReopenSink(m_options, m_sink, back, ignored)) {
-        m_err << back << "\n" << std::flush;
-        m_told = false;
-      }
-      // From the end of a try, which can take a while.
-      m_nextTry = std::chrono::steady_clock::now() + 2s;
-    }
-    return true;
-  }
-  bool Ended() const { return m_ended; }
-  // Failed, and not back.
-  bool Down() const { return m_told; }
-
- private:
-  const Options& m_options;
-  Sink& m_sink;
-  std::ostream& m_err;
-  std::chrono::steady_clock::time_point m_nextLook{}, m_nextTry{};
-  bool m_told = false;
-  bool m_ended = false;
-};
-
 }  // namespace
 
 int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
@@ -269,7 +218,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
         }
       },
       &err);
-  OutputWatch output(o, sink, err);
+  OutputWatch output(o, sink, o.reconnect, [&err](const std::string& line) { err << line << "\n" << std::flush; });
   if (simulated) {
     // Until the first tick later than the trace's last line.
     host->Run([&] { return clock.TickCount() - origin <= lastTraceMs && output.Fine(); });

@@ -109,6 +109,12 @@ int RunWindow(const Options& o, int& argc, char** argv, std::ostream& out, std::
 
   WindowRun run(o, out, err, startNs);
   if (!run.Open(reports)) return 1;
+  run.SetNotice([](const std::string& line) {
+    QString message = QString::fromStdString(line);
+    if (message.startsWith("tavrel: ")) message.remove(0, 8);
+    if (!message.isEmpty()) message[0] = message[0].toUpper();
+    if (g_entryDlg) g_entryDlg->ShowDriverError(message);
+  });
 
   QuietMissingRuntimeDirWarning();
   CEntryApp app(argc, argv);

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/output_watch.h"
 #include "app/process_stats.h"
 #include "control/square_file.h"
 #include "joystick/drivers/replay/replay_driver.h"
@@ -74,6 +75,15 @@ void WindowRun::Fill(WindowParts& parts, bool& joystickFailed) {
       m_err << "tavrel: the joystick is back\n" << std::flush;
       return true;
     };
+  }
+  // The window always waits for an output that went: the person cannot
+  // start the program again.
+  if (m_sink.guard) {
+    m_watch = std::make_unique<OutputWatch>(o, m_sink, true, [this](const std::string& line) {
+      m_err << line << "\n" << std::flush;
+      if (m_notice) m_notice(line);
+    });
+    parts.watchOutput = [this] { m_watch->Fine(); };
   }
   parts.beforeStart = [this] {
     m_origin = m_clock.TickCount();

@@ -9,9 +9,12 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/options.h"
+#include "app/output_watch.h"
 #include "app/wiring.h"
 #include "control/window_parts.h"
 #include "joystick/clock.h"
@@ -38,6 +41,9 @@ class WindowRun {
   // frame, and with --reconnect a joystick that is back clears
   // `joystickFailed` and says so.
   void Fill(WindowParts& parts, bool& joystickFailed);
+  // Where a line on the output (gone, or back) is shown besides standard
+  // error: the window's notice.
+  void SetNotice(std::function<void(const std::string& line)> notice) { m_notice = std::move(notice); }
   // After the window has ended: the figures of --stats, and the line feed
   // after the text of --output text.
   void Finish();
@@ -57,6 +63,8 @@ class WindowRun {
   Words m_words;
   std::optional<Alphabet> m_table;
   TickStats m_ticks;
+  std::unique_ptr<OutputWatch> m_watch;
+  std::function<void(const std::string&)> m_notice;
 };
 
 }  // namespace tavrel

@@ -61,6 +61,11 @@ int RunWindow(const Options& o, int&, char**, std::ostream& out, std::ostream& e
 
   WindowRun run(o, out, err, startNs);
   if (!run.Open(reports)) return 1;
+  run.SetNotice([](const std::string& line) {
+    std::string message = line.rfind("tavrel: ", 0) == 0 ? line.substr(8) : line;
+    if (!message.empty() && message[0] >= 'a' && message[0] <= 'z') message[0] = static_cast<char>(message[0] - 'a' + 'A');
+    if (g_entryDlg) g_entryDlg->ShowDriverError(message);
+  });
 
   CEntryApp app;
   CEntryDlg::Parts parts;

@@ -92,6 +92,9 @@ struct WindowParts {
   // The poll timer sleeps while its ticks can change nothing (--no-sleep:
   // false).
   bool sleep = true;
+  // When set, run about once a second: it looks whether the output still
+  // reaches the desktop, says so when not, and reopens it.
+  std::function<void()> watchOutput;
 };
 
 }  // namespace tavrel

@@ -99,6 +99,11 @@ bool CEntryDlg::OnInitDialog() {
 
   m_waitDlg = new CWaitDlg(this);
   m_waitDlg->Show(this, kWaitText);
+  if (m_parts.watchOutput) {
+    auto* watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this, [this] { m_parts.watchOutput(); });
+    watch->start(1000);
+  }
   if (m_parts.practiceAtStart) QTimer::singleShot(0, this, [this] { OnPractice(); });
   return false;
 }

@@ -149,6 +149,7 @@ INT_PTR CEntryDlg::Handle(UINT message, WPARAM w, LPARAM l) {
       return TRUE;
     case WM_TIMER:
       if (w == kReconnectTimer) TryReconnect();
+      if (w == kOutputTimer && m_parts.watchOutput) m_parts.watchOutput();
       return TRUE;
     case WM_DESTROY:
       // The wait box goes with its owner, and releases itself.
@@ -193,6 +194,7 @@ bool CEntryDlg::OnInitDialog() {
 
   m_waitDlg = CWaitDlg::Create(m_hWnd);
   if (m_waitDlg) m_waitDlg->Show(m_hWnd, kAcquiringText);
+  if (m_parts.watchOutput) SetTimer(m_hWnd, kOutputTimer, 1000, nullptr);
   if (m_parts.practiceAtStart) PostMessageA(m_hWnd, WM_COMMAND, cmd::kPractice, 0);
   // The keyboard focus is nobody's to set here.
   return false;

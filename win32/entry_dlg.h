@@ -112,6 +112,7 @@ class CEntryDlg : public View {
 
   static constexpr UINT kLostMessage = WM_APP + 2;
   static constexpr UINT_PTR kReconnectTimer = 1;
+  static constexpr UINT_PTR kOutputTimer = 2;
 
   Parts m_parts;
   HWND m_hWnd = nullptr;
