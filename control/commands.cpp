@@ -143,6 +143,10 @@ bool UpdateItem(int command, const Settings& s, ItemState& state) {
       state.radio = s.transcript;
       state.check = true;
       return true;
+    case cmd::kAlwaysOnTop:
+      state.radio = s.onTop;
+      state.check = true;
+      return true;
     case cmd::kSize100:
     case cmd::kSize150:
     case cmd::kSize200:

@@ -28,6 +28,7 @@ inline constexpr int kSize200 = 32812;
 inline constexpr int kSize300 = 32813;
 inline constexpr int kHighContrast = 32814;
 inline constexpr int kTranscript = 32815;
+inline constexpr int kAlwaysOnTop = 32816;
 inline constexpr int kDwellVeryLong = 32791;
 inline constexpr int kDwellLong = 32792;
 inline constexpr int kDwellMedium = 32793;
@@ -72,6 +73,7 @@ struct Settings {
   std::int32_t sizePercent = 100;
   bool highContrast = false;
   bool transcript = false;
+  bool onTop = true;  // the window stays above the others
 };
 // What an update handler leaves an item with.
 struct ItemState {

@@ -27,7 +27,7 @@ TEST(Commands, MenuIsFivePopupsInOrderWithTheirItemsAndSecondColumns) {
       "&Short\t110 32794", "Very S&hort\t60 32795", "-", "&Custom...\t300 32797",
       "S&witch 32796",
       "popup &View", "&100 % 32810", "1&50 % 32811", "&200 % 32812", "&300 % 32813", "-",
-      "&High Contrast 32814", "&Transcript 32815",
+      "&High Contrast 32814", "&Transcript 32815", "&Always on Top 32816",
       "popup &Help", "&Gesture Chart 32800", "&Practice 32801", "-",
       "&About Rondel Tavrel 32799"};
   EXPECT_EQ(lines, expected);
@@ -97,6 +97,15 @@ TEST(Commands, UpdateRulesMarkExactlyOneModeAndOneDwellItem) {
     EXPECT_EQ(contrast.radio, size == 200);
     EXPECT_FALSE(transcript.radio);
     EXPECT_TRUE(contrast.check && transcript.check);
+  }
+  // Always on Top: a check of its own, on unless turned off.
+  for (const bool on : {false, true}) {
+    Settings s;
+    s.onTop = on;
+    ItemState top;
+    ASSERT_TRUE(UpdateItem(cmd::kAlwaysOnTop, s, top));
+    EXPECT_EQ(top.radio, on);
+    EXPECT_TRUE(top.check);
   }
   // The extended table: a check of its own.
   for (const bool on : {false, true}) {

@@ -14,6 +14,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "control/commands.h"
 #include "control/entry_controller.h"
@@ -32,7 +33,7 @@ namespace tavrel {
 CEntryDlg* g_entryDlg = nullptr;
 
 CEntryDlg::CEntryDlg(const Parts& parts, QWidget* parent)
-    : QDialog(parent, kNoFocusWindowFlags),
+    : QDialog(parent, kNoFocusWindowFlags | Qt::WindowStaysOnTopHint),
       m_parts(parts),
       m_menu(new QMenuBar(this)),
       m_prompts(this) {
@@ -228,7 +229,8 @@ QAction* CEntryDlg::Item(int command) const {
 
 void CEntryDlg::UpdateItems(const QList<QAction*>& items) {
   if (!m_square) return;
-  const Settings settings = m_square->MenuSettings();
+  Settings settings = m_square->MenuSettings();
+  settings.onTop = m_onTop;
   for (QAction* item : items) {
     if (item->isSeparator() || item->menu()) continue;
     ItemState state{item->isEnabled(), item->isChecked()};
@@ -270,6 +272,7 @@ bool CEntryDlg::OnCommand(int command) {
       {cmd::kExtendedTable, &CEntryDlg::OnExtendedTable},
       {cmd::kAbout, &CEntryDlg::OnAbout},
       {cmd::kGestureChart, &CEntryDlg::OnGestureChart}, {cmd::kPractice, &CEntryDlg::OnPractice},
+      {cmd::kAlwaysOnTop, &CEntryDlg::OnAlwaysOnTop},
   };
   if (IsDwellCommand(command)) OnDwell(command);
   if (IsViewCommand(command)) OnView(command);
@@ -311,6 +314,16 @@ void CEntryDlg::OnWordCompletion() { m_square->SetCompletionOn(!m_square->Active
 void CEntryDlg::OnView(int command) {
   m_square->OnView(command);
   m_view->FitToAppearance();
+}
+
+void CEntryDlg::OnAlwaysOnTop() {
+  m_onTop = !m_onTop;
+  // QWidget::setWindowFlag would hide the window and show it again, and a
+  // window mapped anew may be given the keyboard. The QWindow asks the
+  // manager for _NET_WM_STATE_ABOVE on the mapped window instead; the
+  // widget is only told what its flags now are.
+  overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, m_onTop));
+  if (QWindow* window = windowHandle()) window->setFlag(Qt::WindowStaysOnTopHint, m_onTop);
 }
 
 void CEntryDlg::OnExtendedTable() {

@@ -98,6 +98,7 @@ class CEntryDlg : public QDialog {
   void OnWordCompletion();
   void OnExtendedTable();
   void OnView(int command);
+  void OnAlwaysOnTop();
   void OnDwell(int command);
   void OnAbout();
   void OnGestureChart();
@@ -128,6 +129,7 @@ class CEntryDlg : public QDialog {
 
   Parts m_parts;
   bool m_centred = false;
+  bool m_onTop = true;
   QIcon m_hIcon;
   QMenuBar* m_menu = nullptr;  // owned through Qt's parent
   QPointer<CWaitDlg> m_waitDlg;

@@ -189,6 +189,7 @@ bool CEntryDlg::OnInitDialog() {
   // Shown now, without taking the keyboard; the dialog manager then shows
   // nothing again.
   ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
+  SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   m_square->StartWindow(m_parts, *m_joystick, m_timerHost);
   UpdateAllItems();
 
@@ -285,7 +286,8 @@ void CEntryDlg::ShowDriverError(const std::string& message) {
 
 void CEntryDlg::UpdateItems(HMENU popup) {
   if (!m_square) return;
-  const Settings settings = m_square->MenuSettings();
+  Settings settings = m_square->MenuSettings();
+  settings.onTop = m_onTop;
   const int count = GetMenuItemCount(popup);
   for (int i = 0; i < count; ++i) {
     if (GetSubMenu(popup, i)) continue;
@@ -319,8 +321,9 @@ bool CEntryDlg::OnCommand(int command) {
   if (!m_square || !m_menu) return false;
   const UINT id = static_cast<UINT>(command);
   if (GetMenuState(m_menu, id, MF_BYCOMMAND) == static_cast<UINT>(-1)) return false;
-  Update(m_menu, id, MF_BYCOMMAND, command,
-         m_square->MenuSettings());
+  Settings settings = m_square->MenuSettings();
+  settings.onTop = m_onTop;
+  Update(m_menu, id, MF_BYCOMMAND, command, settings);
   if (!StateOf(m_menu, id, MF_BYCOMMAND).enabled) return false;
   switch (command) {
     case cmd::kFileOpen:
@@ -356,6 +359,11 @@ bool CEntryDlg::OnCommand(int command) {
       break;
     case cmd::kPractice:
       OnPractice();
+      break;
+    case cmd::kAlwaysOnTop:
+      m_onTop = !m_onTop;
+      SetWindowPos(m_hWnd, m_onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       break;
     default:
       if (IsViewCommand(command)) {

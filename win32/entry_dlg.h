@@ -124,6 +124,7 @@ class CEntryDlg : public View {
   CPracticeWindow* m_practice = nullptr;
   HWND m_practiceWindow = nullptr;
   bool m_mouseCaption = false;
+  bool m_onTop = true;  // View > Always on Top
   bool m_modal = false;
   Win32TimerHost m_timerHost;  // outlives the poller, which stops its timer there
   std::unique_ptr<CJoystick> m_joystick;

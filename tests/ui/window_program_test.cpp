@@ -164,6 +164,32 @@ class Desktop {
     if (children) XFree(children);
     return at >= 0 && bt >= 0 && at > bt;
   }
+  // Whether the window's _NET_WM_STATE holds `state`, waiting up to `ms`
+  // for it to be `expected`: the manager answers a request in its own time.
+  bool HasState(Window w, const char* state, bool expected, int ms = 3000) {
+    const Atom wanted = XInternAtom(m_display, state, False);
+    bool has = !expected;
+    for (int waited = 0; waited <= ms && has != expected; waited += 50) {
+      if (waited) usleep(50 * 1000);
+      Atom type = 0;
+      int format = 0;
+      unsigned long n = 0, after = 0;
+      unsigned char* data = nullptr;
+      has = false;
+      if (XGetWindowProperty(m_display, w, XInternAtom(m_display, "_NET_WM_STATE", False), 0, 64,
+                             False, XA_ATOM, &type, &format, &n, &after, &data) == Success &&
+          data && format == 32) {
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        has = std::find(atoms, atoms + n, wanted) != atoms + n;
+      }
+      if (data) XFree(data);
+    }
+    return has;
+  }
+  void Destroy(Window w) {
+    XDestroyWindow(m_display, w);
+    XSync(m_display, False);
+  }
 
  private:
   Window TopLevel(Window w) {
@@ -507,9 +533,11 @@ TEST_F(WindowProgram, ABoxOfOursHasTheKeyboardOnlyWhileOpenThenGivesItBack) {
     desktop.Key(XK_d);  // File > Define Square
     for (const Box& box : boxes) {
       SCOPED_TRACE(box.title);
-      ASSERT_NE(desktop.Find(box.title), 0u);
+      const Window shown = desktop.Find(box.title);
+      ASSERT_NE(shown, 0u);
       usleep(300 * 1000);
       EXPECT_NE(desktop.Focus(), focused);  // typing goes to the box now
+      EXPECT_TRUE(desktop.StackedAbove(shown, w)) << "under the main window, which stays on top";
       desktop.Key(box.answer);
       for (int i = 0; i < 50 && desktop.Shown(box.title); ++i) usleep(100 * 1000);
       ASSERT_FALSE(desktop.Shown(box.title));
@@ -517,6 +545,41 @@ TEST_F(WindowProgram, ABoxOfOursHasTheKeyboardOnlyWhileOpenThenGivesItBack) {
     usleep(300 * 1000);
     EXPECT_EQ(desktop.Focus(), focused);
   }
+  desktop.Close(w);
+  EXPECT_EQ(tavrel.Wait(10000), 0) << tavrel.Err();
+  ExpectNoSanitizerReport(tavrel);
+}
+
+// Above the others while View > Always on Top is checked, as it is at the
+// start, and an ordinary window when not; the keyboard stays with the
+// application throughout.
+TEST_F(WindowProgram, StaysAboveOtherWindowsUnlessToldNotAndNeverTakesTheKeyboard) {
+  Receiver receiver(true);
+  ASSERT_EQ(receiver.Line(), "ready");
+  const Window focused = desktop.Focus();
+  Process tavrel(Tavrel({"--source", "replay:" + Write("rest.trace", "0 2.96 2.79 0\n"),
+                         "--output", "none"}));
+  const Window w = desktop.Find("Tavrel");
+  ASSERT_NE(w, 0u) << tavrel.Err();
+  EXPECT_TRUE(desktop.HasState(w, "_NET_WM_STATE_ABOVE", true));
+  desktop.Click(w, 60, 200);
+  EXPECT_EQ(desktop.Focus(), focused);
+  for (const bool above : {false, true}) {
+    SCOPED_TRACE(above ? "checked again" : "unchecked");
+    desktop.Click(w, 15, 8);  // File, then over to View
+    for (int i = 0; i < 3; ++i) desktop.Key(XK_Right);
+    desktop.Key(XK_a);
+    EXPECT_EQ(desktop.HasState(w, "_NET_WM_STATE_ABOVE", above), above);
+    EXPECT_TRUE(desktop.Shown("Tavrel")) << "the window was unmapped";
+    usleep(300 * 1000);
+    EXPECT_EQ(desktop.Focus(), focused);
+    desktop.Click(w, 60, 200);
+    EXPECT_EQ(desktop.Focus(), focused);
+  }
+  const Window cover = desktop.Cover();
+  usleep(500 * 1000);
+  EXPECT_TRUE(desktop.StackedAbove(w, cover));
+  desktop.Destroy(cover);
   desktop.Close(w);
   EXPECT_EQ(tavrel.Wait(10000), 0) << tavrel.Err();
   ExpectNoSanitizerReport(tavrel);

@@ -592,11 +592,29 @@ TEST_F(Win32Window, TheUpDownArrowsStepWithinTheRange) {
   EXPECT_EQ(C().DwellTime(), 160);
 }
 
+// Above the others unless View > Always on Top is unchecked, and never
+// active for it.
+TEST_F(Win32Window, StaysTopmostUnlessAlwaysOnTopIsUnchecked) {
+  OpenAndAcquire();
+  OpenPopups();
+  const auto topmost = [&] { return (GetWindowLongPtrA(W(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+  EXPECT_TRUE(topmost());
+  EXPECT_TRUE(Marked(cmd::kAlwaysOnTop));
+  for (const bool on : {false, true}) {
+    Command(cmd::kAlwaysOnTop);
+    Settle(100);
+    EXPECT_EQ(topmost(), on);
+    EXPECT_EQ(Marked(cmd::kAlwaysOnTop), on);
+    EXPECT_NE(GetActiveWindow(), W());
+  }
+}
+
 TEST_F(Win32Window, AboutOpensOverTheWindowAndExitEndsItFromInsideABox) {
   Open();
   std::string caption;
   std::vector<std::string> texts;
   RECT boxRect{}, mainRect{};
+  bool boxAbove = false;
   {
     Script script({[&] {
       const HWND box = FindBox("About Rondel Tavrel");
@@ -611,6 +629,9 @@ TEST_F(Win32Window, AboutOpensOverTheWindowAndExitEndsItFromInsideABox) {
           reinterpret_cast<LPARAM>(&texts));
       GetWindowRect(box, &boxRect);
       GetWindowRect(W(), &mainRect);
+      // Not hidden under the topmost window that owns it.
+      boxAbove = false;
+      for (HWND w = GetWindow(W(), GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) boxAbove |= w == box;
       PostMessageA(box, WM_COMMAND, IDOK, 0);
       return true;
     }});
@@ -618,6 +639,7 @@ TEST_F(Win32Window, AboutOpensOverTheWindowAndExitEndsItFromInsideABox) {
     EXPECT_TRUE(script.Done());
   }
   EXPECT_EQ(caption, "About Rondel Tavrel");
+  EXPECT_TRUE(boxAbove);
   for (const char* want : {"Rondel Tavrel 1.0.7", "Free software: GNU GPL 3 or later."})
     EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want;
   EXPECT_LE(std::abs((boxRect.left + boxRect.right) - (mainRect.left + mainRect.right)), 2);
