@@ -152,7 +152,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
     };
     if (arg == "--headless" || arg == "--help" || arg == "-h" || arg == "--version" ||
         arg == "--list-joysticks" || arg == "--list-outputs" || arg == "--stats" ||
-        arg == "--reconnect" || arg == "--complete" || arg == "--high-contrast" ||
+        arg == "--reconnect" || arg == "--no-reconnect" || arg == "--complete" || arg == "--high-contrast" ||
         arg == "--transcript" || arg == "--no-sleep") {
       if (inlineValue) {
         error = std::string(arg) + " takes no value";
@@ -165,6 +165,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       if (arg == "--list-outputs") o.listOutputs = true;
       if (arg == "--stats") o.stats = true;
       if (arg == "--reconnect") o.reconnect = true;
+      if (arg == "--no-reconnect") o.noReconnect = true;
       if (arg == "--complete") o.complete = true;
       if (arg == "--high-contrast") o.highContrast = true;
       if (arg == "--transcript") o.transcript = true;
@@ -265,6 +266,13 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
     }
     value = {};
   }
+  // The window is a person's, who cannot start it again: it waits for a
+  // lost joystick unless told not to. Headless runs end, as scripts want.
+  if (o.noReconnect) {
+    o.reconnect = false;
+  } else if (!o.headless) {
+    o.reconnect = true;
+  }
   out = o;
   return true;
 }
@@ -325,8 +333,10 @@ std::string HelpText() {
          "  --square FILE     open this square file at start (default: none)\n"
          "  --reconnect       when the joystick is lost (unplugged, a loose cable), look\n"
          "                    for it and go on when it is back (evdev: as soon as the\n"
-         "                    system announces it; otherwise about once a second);\n"
-         "                    without it, the first failed read stops the joystick\n"
+         "                    system announces it; otherwise about once a second); the\n"
+         "                    window does so unless --no-reconnect; headless, without\n"
+         "                    it, the first failed read stops the joystick\n"
+         "  --no-reconnect    the first failed read stops the joystick, also in the window\n"
          "  --no-sleep        poll every 5 ms even while the stick rests and nothing can\n"
          "                    change (default: the poll timer sleeps then, and wakes at\n"
          "                    the stick's next change)\n"

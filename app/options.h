@@ -32,7 +32,8 @@ struct Options {
   std::string keyboardLayout;
   std::string keyboardVariant;
   bool stats = false;
-  bool reconnect = false;
+  bool reconnect = false;    // the window's default, headless only when asked
+  bool noReconnect = false;
   bool noSleep = false;  // tick every 5 ms even while nothing can change
   std::string chartPath;     // write the gesture chart there and exit
   std::string practicePath;  // practise, saving the session there
