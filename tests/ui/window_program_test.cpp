@@ -137,6 +137,20 @@ class Desktop {
     XGetInputFocus(m_display, &w, &revert);
     return w;
   }
+  // Asks the manager to take `w` out of the windows kept above the others.
+  void DropAbove(Window w) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(m_display, "_NET_WM_STATE", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 0;  // remove
+    e.xclient.data.l[1] = static_cast<long>(XInternAtom(m_display, "_NET_WM_STATE_ABOVE", False));
+    e.xclient.data.l[3] = 2;  // from a pager
+    XSendEvent(m_display, DefaultRootWindow(m_display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(m_display, False);
+  }
   // A plain window of ours over the whole screen, as an application's.
   Window Cover() {
     int w = 0, h = 0;
@@ -643,6 +657,9 @@ TEST_F(WindowProgram, ASecondStartRaisesTheFirstAndGoes) {
   Process first(Tavrel({"--source", "replay:" + trace, "--output", "none"}), {}, env);
   const Window w = desktop.Find("Tavrel");
   ASSERT_NE(w, 0u) << first.Err();
+  // Not always on top, as View > Always on Top unchecked leaves it: the
+  // manager is asked as a pager would.
+  desktop.DropAbove(w);
   const Window cover = desktop.Cover();
   for (int i = 0; i < 40 && !desktop.StackedAbove(cover, w); ++i) usleep(50 * 1000);
   ASSERT_TRUE(desktop.StackedAbove(cover, w));
