@@ -7,18 +7,23 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
+#include <cstdio>
 
 #include "control/commands.h"
 #include "control/entry_controller.h"
 #include "joystick/joystick.h"
+#include "recognition/scaled_canvas.h"
 #include "ui/about_box.h"
 #include "ui/entry_app.h"
 #include "ui/focus_keeper.h"
@@ -114,7 +119,17 @@ void CEntryDlg::showEvent(QShowEvent* event) {
   // it later is theirs.
   if (!m_centred) {
     m_centred = true;
+    // The manager's frame is not there yet: room for a title bar and a
+    // border is kept.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      FitOnScreen(screen->availableGeometry().center(), QMargins(8, 40, 8, 8));
+    }
     CentreOnScreen(*this);
+    // Both stay on top, and the one mapped last would cover the other: the
+    // wait box, shown first, is raised once this window is mapped.
+    QTimer::singleShot(0, this, [this] {
+      if (m_waitDlg) m_waitDlg->raise();
+    });
   }
   QDialog::showEvent(event);
 }
@@ -312,8 +327,43 @@ void CEntryDlg::OnModeText() { m_square->SetMouseMode(false); }
 void CEntryDlg::OnWordCompletion() { m_square->SetCompletionOn(!m_square->ActiveCompletion()); }
 
 void CEntryDlg::OnView(int command) {
+  const QRect frame = frameGeometry();
   m_square->OnView(command);
+  const QMargins margins(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                         frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+  FitOnScreen(frame.center(), margins);
+}
+
+void CEntryDlg::FitOnScreen(QPoint centre, QMargins margins) {
+  if (!m_square) return;
+  Appearance look = m_square->GetAppearance();
+  const QScreen* screen = QGuiApplication::screenAt(centre);
+  if (!screen) screen = this->screen();
+  const QRect work = screen ? screen->availableGeometry() : QRect();
+  const int menu = m_menu->sizeHint().height();
+  const auto outer = [&](std::int32_t percent) {
+    return QSize(Scaled(kClientSize, percent), Scaled(ClientHeight(look.transcript), percent) + menu)
+        .grownBy(margins);
+  };
+  const std::int32_t wanted = look.sizePercent;
+  for (const std::int32_t percent : {300, 200, 150, 100}) {
+    if (percent > wanted) continue;
+    look.sizePercent = percent;
+    if (!screen || work.size().boundedTo(outer(percent)) == outer(percent)) break;
+  }
+  if (look.sizePercent != wanted) {
+    std::fprintf(stderr, "tavrel: %d %% does not fit on this screen (%dx%d): the window is at %d %%\n",
+                 wanted, screen->geometry().width(), screen->geometry().height(), look.sizePercent);
+    m_square->SetAppearance(look);
+  }
   m_view->FitToAppearance();
+  if (!isVisible() || !screen) return;
+  // Grown about its centre, then pushed back inside the work area.
+  QRect placed(QPoint(0, 0), outer(look.sizePercent));
+  placed.moveCenter(centre);
+  placed.moveLeft(std::clamp(placed.left(), work.left(), std::max(work.left(), work.right() + 1 - placed.width())));
+  placed.moveTop(std::clamp(placed.top(), work.top(), std::max(work.top(), work.bottom() + 1 - placed.height())));
+  move(placed.topLeft());
 }
 
 void CEntryDlg::OnAlwaysOnTop() {

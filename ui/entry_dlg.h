@@ -125,6 +125,9 @@ class CEntryDlg : public QDialog {
   void UpdateItems(const QList<QAction*>& items);
   // The caption and the square show the mode.
   void ShowMode();
+  // Sizes the window for its look, its frame about `centre` and inside the
+  // work area; a size too large for that gives way to the largest that fits.
+  void FitOnScreen(QPoint centre, QMargins frame);
   void TryReconnect();
 
   Parts m_parts;

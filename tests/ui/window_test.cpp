@@ -210,6 +210,52 @@ TEST_F(Window, AtTwiceTheSizeEveryFeatureIsWhereTwiceItsCoordinatesSay) {
               differ, blocks, features);
 }
 
+// Every size, with the transcript and without, keeps the whole window,
+// frame included, inside the work area; a size that cannot fit there gives
+// way to the largest that can, which the menu marks, and says so once.
+TEST_F(Window, EverySizeKeepsTheFrameOnTheScreenOrFallsBackToTheLargestThatFits) {
+  OpenAndAcquire();
+  const QRect work = dlg->screen()->availableGeometry();
+  const QSize screen = dlg->screen()->geometry().size();
+  constexpr int kSizes[] = {cmd::kSize100, cmd::kSize150, cmd::kSize200, cmd::kSize300};
+  for (const bool transcript : {false, true}) {
+    if (C().GetAppearance().transcript != transcript) {
+      ASSERT_TRUE(dlg->OnCommand(cmd::kTranscript));
+    }
+    for (const int command : kSizes) {
+      const int wanted = SizeOf(command);
+      SCOPED_TRACE(std::to_string(wanted) + (transcript ? " % with the transcript" : " %"));
+      ::testing::internal::CaptureStderr();
+      ASSERT_TRUE(dlg->OnCommand(command));
+      const int used = C().GetAppearance().sizePercent;
+      ASSERT_TRUE(WaitFor([&] {
+        return dlg->View()->width() == Scaled(kClientSize, used) && work.contains(dlg->frameGeometry());
+      })) << "frame " << dlg->frameGeometry().y() << " " << dlg->frameGeometry().height();
+      const std::string said = ::testing::internal::GetCapturedStderr();
+      const QMargins frame(dlg->geometry().left() - dlg->frameGeometry().left(),
+                           dlg->geometry().top() - dlg->frameGeometry().top(), 0,
+                           dlg->frameGeometry().bottom() - dlg->geometry().bottom());
+      const auto fits = [&](int percent) {
+        return Scaled(ClientHeight(transcript), percent) + dlg->MenuBar()->height() + frame.top() +
+                   frame.bottom() <= work.height();
+      };
+      EXPECT_LE(used, wanted);
+      // The largest that fits: the next size up would not have.
+      for (const int bigger : kSizes) {
+        if (SizeOf(bigger) > used && SizeOf(bigger) <= wanted) {
+          EXPECT_FALSE(fits(SizeOf(bigger)));
+        }
+      }
+      for (const int item : kSizes) EXPECT_EQ(dlg->Item(item)->isChecked(), SizeOf(item) == used);
+      const std::string line = used == wanted ? "" :
+          "tavrel: " + std::to_string(wanted) + " % does not fit on this screen (" +
+          std::to_string(screen.width()) + "x" + std::to_string(screen.height()) +
+          "): the window is at " + std::to_string(used) + " %\n";
+      EXPECT_EQ(said, line);
+    }
+  }
+}
+
 TEST_F(Window, HighContrastLinesAndMarksStandOutSevenToOne) {
   OpenAndAcquire();
   ASSERT_TRUE(dlg->OnCommand(cmd::kHighContrast));
