@@ -137,6 +137,8 @@ class Desktop {
     XGetInputFocus(m_display, &w, &revert);
     return w;
   }
+  // Whether the window manager has put its frame round `w` yet.
+  bool Framed(Window w) { return TopLevel(w) != w; }
   // Asks the manager to take `w` out of the windows kept above the others.
   void DropAbove(Window w) {
     XEvent e{};
@@ -658,8 +660,12 @@ TEST_F(WindowProgram, ASecondStartRaisesTheFirstAndGoes) {
   const Window w = desktop.Find("Tavrel");
   ASSERT_NE(w, 0u) << first.Err();
   // Not always on top, as View > Always on Top unchecked leaves it: the
-  // manager is asked as a pager would.
+  // manager is asked as a pager would, once it has taken the window's own
+  // request (or it would take that one after ours).
+  for (int i = 0; i < 100 && !desktop.Framed(w); ++i) usleep(50 * 1000);
+  ASSERT_TRUE(desktop.HasState(w, "_NET_WM_STATE_ABOVE", true));
   desktop.DropAbove(w);
+  ASSERT_FALSE(desktop.HasState(w, "_NET_WM_STATE_ABOVE", false));
   const Window cover = desktop.Cover();
   for (int i = 0; i < 40 && !desktop.StackedAbove(cover, w); ++i) usleep(50 * 1000);
   ASSERT_TRUE(desktop.StackedAbove(cover, w));
