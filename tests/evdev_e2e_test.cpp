@@ -109,10 +109,13 @@ TEST_F(EvdevProgram, TheWindowWaitsForAnUnpluggedJoystickUnlessToldNotTo) {
   for (const bool wait : {true, false}) {
     SCOPED_TRACE(wait ? "by default" : "--no-reconnect");
     FakeStick stick(dir.path);
-    std::vector<std::string> args = {TAVREL_WITH_XVFB, "--openbox", TAVREL_BIN, "--source",
+    // The fake goes into the program alone, not into the X server.
+    std::vector<std::string> args = {TAVREL_WITH_XVFB, "--openbox", "env",
+                                     std::string("LD_PRELOAD=") + TAVREL_FAKE_EVDEV_LIB,
+                                     "ASAN_OPTIONS=verify_asan_link_order=0", TAVREL_BIN, "--source",
                                      "evdev:" + stick.Device(), "--output", "print"};
     if (!wait) args.push_back("--no-reconnect");
-    Process p(args, {}, Env(stick));
+    Process p(args, {}, stick.Env());
     // The window says nothing when it has settled.
     std::this_thread::sleep_for(5s);
     ASSERT_TRUE(p.Running()) << p.Err();

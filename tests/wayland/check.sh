@@ -221,7 +221,9 @@ while True:
 PY
     /usr/bin/python3 "$work/player.py" "$work/events" "$3" "$work/go" &
     player_pid=$!
-    env LD_PRELOAD="$2" TAVREL_FAKE_EVDEV=/dev/input/event7 TAVREL_FAKE_EVDEV_FIFO="$work/events" \
+    # A sanitizer build's runtime would insist on coming before the fake.
+    env LD_PRELOAD="$2" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+      TAVREL_FAKE_EVDEV=/dev/input/event7 TAVREL_FAKE_EVDEV_FIFO="$work/events" \
       TAVREL_FAKE_EVDEV_RANGE="-32768 32767" \
       "$1" --headless --source evdev:/dev/input/event7 2>"$work/err" &
     tavrel_pid=$!
