@@ -24,6 +24,8 @@ packages=(
   g++-mingw-w64-x86-64 wine wine64
   # reuse finds the build folders' generated files ignored only through git.
   git
+  # The other Debian release's chroot, which the test command tries the tree in.
+  mmdebstrap
 )
 
 # The square-file tests check that a comma locale never reaches the file.
