@@ -191,6 +191,9 @@ bool CEntryDlg::OnInitDialog() {
   ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
   SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   m_square->StartWindow(m_parts, *m_joystick, m_timerHost);
+  // A size that does not fit the screen gives way, as from the menu.
+  const RECT work = WorkArea();
+  FitOnScreen({(work.left + work.right) / 2, (work.top + work.bottom) / 2});
   UpdateAllItems();
 
   m_waitDlg = CWaitDlg::Create(m_hWnd);
@@ -221,6 +224,28 @@ std::int32_t CEntryDlg::PercentFor(const Appearance& look) const {
 
 std::int32_t CEntryDlg::Percent() const {
   return m_square ? PercentFor(m_square->GetAppearance()) : PercentFor(m_parts.appearance);
+}
+
+void CEntryDlg::FitOnScreen(POINT centre) {
+  Appearance look = m_square->GetAppearance();
+  const RECT work = WorkAreaAt(centre);
+  const std::int32_t wanted = look.sizePercent;
+  RECT r{};
+  for (const std::int32_t percent : {300, 200, 150, 100}) {
+    if (percent > wanted) continue;
+    look.sizePercent = percent;
+    FitClientArea(look);
+    GetWindowRect(m_hWnd, &r);
+    if (r.right - r.left <= work.right - work.left && r.bottom - r.top <= work.bottom - work.top) break;
+  }
+  if (look.sizePercent != wanted) {
+    std::fprintf(stderr, "tavrel: %d %% does not fit on this screen (%ldx%ld): the window is at %d %%\n",
+                 static_cast<int>(wanted), static_cast<long>(work.right - work.left),
+                 static_cast<long>(work.bottom - work.top), static_cast<int>(look.sizePercent));
+    m_square->SetAppearance(look);
+    InvalidateRect(m_hWnd, nullptr, TRUE);
+  }
+  CentreAt(m_hWnd, centre.x, centre.y, work);
 }
 
 void CEntryDlg::FitClientArea(const Appearance& look) {
@@ -367,8 +392,10 @@ bool CEntryDlg::OnCommand(int command) {
       break;
     default:
       if (IsViewCommand(command)) {
+        RECT before;
+        GetWindowRect(m_hWnd, &before);
         m_square->OnView(command);
-        FitClientArea(m_square->GetAppearance());
+        FitOnScreen({(before.left + before.right) / 2, (before.top + before.bottom) / 2});
         break;
       }
       if (!IsDwellCommand(command)) return false;

@@ -100,6 +100,10 @@ class CEntryDlg : public View {
   void DrawMouseHint(HDC dc) const;
   // The window's size for the client area `look` asks for.
   void FitClientArea(const Appearance& look);
+  // The size of the view settings, about `centre` and inside its screen's
+  // work area; a size that cannot fit there gives way to the largest that
+  // does, said in a line.
+  void FitOnScreen(POINT centre);
   // The screen's dots an inch under the window (96 unscaled), and the
   // picture's size in percent with them.
   std::int32_t Dpi() const;

@@ -10,10 +10,7 @@
 #include "win32/resource.h"
 
 namespace tavrel {
-namespace {
 
-// Puts `window` with its centre at (cx, cy), moved back inside `area`
-// where it would stick out.
 void CentreAt(HWND window, LONG cx, LONG cy, const RECT& area) {
   RECT r;
   GetWindowRect(window, &r);
@@ -24,7 +21,12 @@ void CentreAt(HWND window, LONG cx, LONG cy, const RECT& area) {
   SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-}  // namespace
+RECT WorkAreaAt(POINT p) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoA(MonitorFromPoint(p, MONITOR_DEFAULTTONEAREST), &info)) return info.rcWork;
+  return WorkArea();
+}
 
 RECT WorkArea() {
   RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};

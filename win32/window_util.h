@@ -15,6 +15,11 @@ inline HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
 
 // The primary screen's work area.
 RECT WorkArea();
+// The work area of the screen nearest to `p`.
+RECT WorkAreaAt(POINT p);
+// Puts `window` with its centre at (cx, cy), moved back inside `area`
+// where it would stick out.
+void CentreAt(HWND window, LONG cx, LONG cy, const RECT& area);
 
 // The program's name as the platform derives it from its file: "tavrel".
 // It is the title of the message boxes.

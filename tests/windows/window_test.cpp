@@ -337,6 +337,37 @@ TEST_F(Win32Window, AStickMovingThroughTheSettleIsWaitedForAndTheBoxSaysSo) {
   ASSERT_TRUE(WaitFor([&] { return dlg->WaitDlg() == nullptr; }, 3000));
 }
 
+// Every size keeps the whole window, frame included, inside the work area,
+// grown about its centre; one that cannot fit (300 % with the transcript
+// is taller than this 1024-pixel screen) gives way to the largest that
+// does, which the menu marks.
+TEST_F(Win32Window, EverySizeStaysOnTheScreenAndOneThatCannotFitGivesWay) {
+  OpenAndAcquire();
+  const RECT work = WorkArea();
+  const auto inside = [&] {
+    RECT r;
+    GetWindowRect(W(), &r);
+    return r.left >= work.left && r.top >= work.top && r.right <= work.right && r.bottom <= work.bottom;
+  };
+  RECT start;
+  GetWindowRect(W(), &start);
+  Command(cmd::kSize150);
+  RECT grown;
+  GetWindowRect(W(), &grown);
+  EXPECT_LE(std::abs((grown.left + grown.right) - (start.left + start.right)), 2);
+  EXPECT_LE(std::abs((grown.top + grown.bottom) - (start.top + start.bottom)), 2);
+  Command(cmd::kTranscript);
+  for (const int size : {cmd::kSize200, cmd::kSize300, cmd::kSize100, cmd::kSize300}) {
+    SCOPED_TRACE(size);
+    Command(size);
+    EXPECT_TRUE(inside());
+  }
+  EXPECT_EQ(C().GetAppearance().sizePercent, 200);
+  OpenPopups();
+  EXPECT_TRUE(Marked(cmd::kSize200));
+  EXPECT_FALSE(Marked(cmd::kSize300));
+}
+
 TEST_F(Win32Window, StrokeArmsTheCornersDrawsRedDotsAndTheEndWipesThem) {
   OpenAndAcquire();
   const Screen idle = Grab();
