@@ -7,6 +7,7 @@
 // second asks the first to come to the front, and goes.
 #pragma once
 
+#include <ostream>
 #include <string>
 
 namespace tavrel {
@@ -15,9 +16,9 @@ inline constexpr const char* kAlreadyRunning = "Rondel Tavrel is already running
 
 class SingleInstance {
  public:
-  // `session` names the desktop session (its display), so that two
-  // sessions of one user each have theirs.
-  explicit SingleInstance(const std::string& session);
+  // For the desktop session of this process (on Linux its display, so that
+  // two sessions of one user each have theirs).
+  SingleInstance();
   ~SingleInstance();
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
@@ -27,6 +28,17 @@ class SingleInstance {
   // folder, or a refused one), so that nobody is kept from typing; `note`
   // then says why, where something failed.
   bool First(std::string& note);
+  // First, saying on `err` what there is to say: false when the program is
+  // to end, as another window has the session.
+  bool Claim(std::ostream& err) {
+    std::string note;
+    if (!First(note)) {
+      err << "tavrel: " << kAlreadyRunning << "\n";
+      return false;
+    }
+    if (!note.empty()) err << "tavrel: " << note << "\n";
+    return true;
+  }
   // The first's: readable when a later one asks; then TakeRequest.
   int RequestFd() const { return m_listen; }
   // True when what came was a request to come to the front.

@@ -29,11 +29,14 @@ bool Fill(sockaddr_un& address, const std::string& path) {
 
 }  // namespace
 
-SingleInstance::SingleInstance(const std::string& session) {
+SingleInstance::SingleInstance() {
   // The runtime folder is the user's alone (0700): nobody else can take
   // the lock, or speak on its socket.
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (!runtime || !*runtime) return;
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const char* display = std::getenv("DISPLAY");
+  const std::string session = wayland && *wayland ? wayland : display ? display : "";
   std::string key;
   for (const char c : session) key += (c == '/' || c == ':' || c == ' ') ? '_' : c;
   m_base = std::string(runtime) + "/tavrel-" + key;

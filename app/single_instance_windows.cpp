@@ -11,7 +11,7 @@
 
 namespace tavrel {
 
-SingleInstance::SingleInstance(const std::string&) {}
+SingleInstance::SingleInstance() {}
 
 SingleInstance::~SingleInstance() {
   if (m_mutex) CloseHandle(m_mutex);

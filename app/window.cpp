@@ -90,30 +90,19 @@ int RunWindow(const Options& o, int& argc, char** argv, std::ostream& out, std::
     // The wait box says it, and goes when the joystick is back.
     if (reconnecting) return;
     // Out of the tick that failed; the box blocks nothing.
-    QString message = QString::fromStdString(line);
-    if (message.startsWith("tavrel: ")) message.remove(0, 8);
+    const QString message = QString::fromStdString(ForBox(line));
     QTimer::singleShot(0, [message] {
       if (g_entryDlg) g_entryDlg->ShowDriverError(message);
     });
   });
   // Before the stick is opened: the first window has it.
-  const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
-  const char* display = std::getenv("DISPLAY");
-  SingleInstance instance(waylandDisplay && *waylandDisplay ? waylandDisplay : display ? display : "");
-  std::string note;
-  if (!instance.First(note)) {
-    err << "tavrel: " << kAlreadyRunning << "\n";
-    return 0;
-  }
-  if (!note.empty()) err << "tavrel: " << note << "\n";
+  SingleInstance instance;
+  if (!instance.Claim(err)) return 0;
 
   WindowRun run(o, out, err, startNs);
   if (!run.Open(reports)) return 1;
   run.SetNotice([](const std::string& line) {
-    QString message = QString::fromStdString(line);
-    if (message.startsWith("tavrel: ")) message.remove(0, 8);
-    if (!message.isEmpty()) message[0] = message[0].toUpper();
-    if (g_entryDlg) g_entryDlg->ShowDriverError(message);
+    if (g_entryDlg) g_entryDlg->ShowDriverError(QString::fromStdString(AsSentence(line)));
   });
 
   QuietMissingRuntimeDirWarning();

@@ -17,6 +17,16 @@
 
 namespace tavrel {
 
+std::string ForBox(const std::string& line) {
+  return line.rfind("tavrel: ", 0) == 0 ? line.substr(8) : line;
+}
+
+std::string AsSentence(const std::string& line) {
+  std::string text = ForBox(line);
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
+}
+
 WindowRun::WindowRun(const Options& o, std::ostream& out, std::ostream& err, std::int64_t startNs)
     : m_options(o), m_out(out), m_err(err), m_startNs(startNs) {}
 

@@ -25,6 +25,11 @@
 
 namespace tavrel {
 
+// A line of standard error as a box shows it: without "tavrel: ".
+std::string ForBox(const std::string& line);
+// The same as a sentence, from a capital.
+std::string AsSentence(const std::string& line);
+
 class WindowRun {
  public:
   // `startNs`: when the program started, on the monotonic clock.

@@ -46,25 +46,16 @@ int RunWindow(const Options& o, int&, char**, std::ostream& out, std::ostream& e
     joystickFailed = true;
     err << line << "\n" << std::flush;
     if (reconnecting) return;
-    std::string message = line;
-    if (message.rfind("tavrel: ", 0) == 0) message.erase(0, 8);
-    if (g_entryDlg) g_entryDlg->ShowDriverError(message);
+    if (g_entryDlg) g_entryDlg->ShowDriverError(ForBox(line));
   });
   // Before the stick is opened: the first window has it.
-  SingleInstance instance("");
-  std::string note;
-  if (!instance.First(note)) {
-    err << "tavrel: " << kAlreadyRunning << "\n";
-    return 0;
-  }
-  if (!note.empty()) err << "tavrel: " << note << "\n";
+  SingleInstance instance;
+  if (!instance.Claim(err)) return 0;
 
   WindowRun run(o, out, err, startNs);
   if (!run.Open(reports)) return 1;
   run.SetNotice([](const std::string& line) {
-    std::string message = line.rfind("tavrel: ", 0) == 0 ? line.substr(8) : line;
-    if (!message.empty() && message[0] >= 'a' && message[0] <= 'z') message[0] = static_cast<char>(message[0] - 'a' + 'A');
-    if (g_entryDlg) g_entryDlg->ShowDriverError(message);
+    if (g_entryDlg) g_entryDlg->ShowDriverError(AsSentence(line));
   });
 
   CEntryApp app;

@@ -274,6 +274,10 @@ class WindowProgram : public ::testing::Test {
     args.insert(args.begin(), TAVREL_BIN);
     return args;
   }
+  // The program on a stick that only rests, typing nowhere.
+  std::vector<std::string> AtRest() {
+    return Tavrel({"--source", "replay:" + Write("rest.trace", "0 2.96 2.79 0\n"), "--output", "none"});
+  }
   static void ExpectNoSanitizerReport(const Process& p) {
     EXPECT_EQ(p.Err().find("Sanitizer"), std::string::npos) << p.Err();
   }
@@ -533,8 +537,7 @@ TEST_F(WindowProgram, ABoxOfOursHasTheKeyboardOnlyWhileOpenThenGivesItBack) {
   Receiver receiver(true);
   ASSERT_EQ(receiver.Line(), "ready");
   const Window focused = desktop.Focus();
-  Process tavrel(Tavrel({"--source", "replay:" + Write("rest.trace", "0 2.96 2.79 0\n"),
-                         "--output", "none"}));
+  Process tavrel(AtRest());
   const Window w = desktop.Find("Tavrel");
   ASSERT_NE(w, 0u) << tavrel.Err();
   struct Box {
@@ -573,8 +576,7 @@ TEST_F(WindowProgram, StaysAboveOtherWindowsUnlessToldNotAndNeverTakesTheKeyboar
   Receiver receiver(true);
   ASSERT_EQ(receiver.Line(), "ready");
   const Window focused = desktop.Focus();
-  Process tavrel(Tavrel({"--source", "replay:" + Write("rest.trace", "0 2.96 2.79 0\n"),
-                         "--output", "none"}));
+  Process tavrel(AtRest());
   const Window w = desktop.Find("Tavrel");
   ASSERT_NE(w, 0u) << tavrel.Err();
   EXPECT_TRUE(desktop.HasState(w, "_NET_WM_STATE_ABOVE", true));

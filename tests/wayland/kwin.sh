@@ -84,8 +84,6 @@ done
 # nothing. So the session brings its own, named as KService 6 and 5 look for
 # it (XDG_MENU_PREFIX, unset above, would prefix the name).
 cat >"$XDG_CONFIG_HOME/menus/applications.menu" <<'EOF'
-<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"
- "http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd">
 <Menu>
   <Name>Applications</Name>
   <DefaultAppDirs/>
