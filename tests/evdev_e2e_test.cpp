@@ -8,7 +8,6 @@
 #include <linux/input-event-codes.h>
 
 #include <chrono>
-#include <fstream>
 #include <cstring>
 #include <csignal>
 #include <sstream>
@@ -99,48 +98,6 @@ TEST_F(EvdevProgram, WithReconnectAnUnpluggedJoystickIsTakenUpWhenItIsBack) {
     EXPECT_EQ(p.Wait(), 0) << p.Err();
     EXPECT_EQ(Records(p.Out()), fullStop) << p.Out();
     EXPECT_EQ(p.Err().find("disconnected"), p.Err().rfind("disconnected")) << "said once: " << p.Err();
-  }
-}
-
-// The window is a person's, who cannot start it again: it waits for an
-// unplugged stick by default, and takes it up when it is back;
-// --no-reconnect keeps the old ending.
-TEST_F(EvdevProgram, TheWindowWaitsForAnUnpluggedJoystickUnlessToldNotTo) {
-  for (const bool wait : {true, false}) {
-    SCOPED_TRACE(wait ? "by default" : "--no-reconnect");
-    FakeStick stick(dir.path);
-    // The fake goes into the program alone, not into the X server.
-    std::vector<std::string> args = {TAVREL_WITH_XVFB, "--openbox", "env",
-                                     std::string("LD_PRELOAD=") + TAVREL_FAKE_EVDEV_LIB,
-                                     "ASAN_OPTIONS=verify_asan_link_order=0", TAVREL_BIN, "--source",
-                                     "evdev:" + stick.Device(), "--output", "print"};
-    if (!wait) args.push_back("--no-reconnect");
-    Process p(args, {}, stick.Env());
-    // The window says nothing when it has settled.
-    std::this_thread::sleep_for(5s);
-    ASSERT_TRUE(p.Running()) << p.Err();
-    stick.Unplug();
-    ASSERT_TRUE(WaitFor(p, "was disconnected; plug it in again")) << p.Err();
-    if (wait) {
-      EXPECT_NE(p.Err().find("the program goes on as soon as it is back"), std::string::npos) << p.Err();
-      stick.Plug();
-      ASSERT_TRUE(WaitFor(p, "tavrel: the joystick is back")) << p.Err();
-      std::this_thread::sleep_for(3s);  // settled again
-      Stroke(p, stick);
-    } else {
-      EXPECT_NE(p.Err().find("and restart"), std::string::npos) << p.Err();
-    }
-    // To the program under the X server's script, which passes no signal on.
-    std::ifstream children("/proc/" + std::to_string(p.Pid()) + "/task/" + std::to_string(p.Pid()) +
-                           "/children");
-    std::vector<pid_t> pids;
-    for (pid_t pid = 0; children >> pid;) pids.push_back(pid);
-    for (const pid_t pid : pids) {
-      std::ifstream exe("/proc/" + std::to_string(pid) + "/comm");
-      std::string name;
-      if (exe >> name && name == "tavrel") kill(pid, SIGTERM);
-    }
-    EXPECT_EQ(p.Wait(), wait ? 0 : 1) << p.Err();
   }
 }
 

@@ -70,7 +70,6 @@ class Process {
   void Signal(int sig) const {
     if (Running()) kill(m_pid, sig);
   }
-  pid_t Pid() const { return m_pid; }
   // The exit status once it has ended within `ms`, -1 when it ended
   // otherwise (or never started), -2 when it is still running.
   int Wait(int ms = INT_MAX) {
