@@ -18,6 +18,7 @@
 #include "joystick/drivers/evdev/evdev_driver.h"
 #include "joystick/drivers/evdev/input_hotplug.h"
 #include "joystick/drivers/sdl/sdl_driver.h"
+#include "joystick/first_open_driver.h"
 #include "output/sinks/keymap/keymap.h"
 #include "output/sinks/kwin/kwin_sink.h"
 #include "output/sinks/mutter/mutter_sink.h"
@@ -40,16 +41,20 @@ bool OpenJoystick(const Options& o, std::ostream& reports, std::ostream& err, So
     out.driver = std::move(board);
     return true;
   }
-  if (o.source == Options::Source::Evdev || o.source == Options::Source::Auto) {
-    // Listening before the device is opened, so that no return is missed.
-    std::shared_ptr<InputHotplug> hotplug;
-    if (o.reconnect) hotplug = std::make_shared<InputHotplug>();
-    auto evdev = std::make_unique<EvdevJoystickDriver>(o.evdevPath, reports);
-    if (evdev->IsOpen() || o.source == Options::Source::Evdev) {
-      if (evdev->IsOpen()) out.joystickName = evdev->Name();
+  const bool automatic = o.source == Options::Source::Auto;
+  // Listening before the device is opened, so that no return is missed.
+  std::shared_ptr<InputHotplug> hotplug;
+  if (o.reconnect && (automatic || o.source == Options::Source::Evdev)) {
+    hotplug = std::make_shared<InputHotplug>();
+    out.hotplugFd = hotplug->GetFd();
+  }
+  std::unique_ptr<EvdevJoystickDriver> evdev;
+  if (automatic || o.source == Options::Source::Evdev) {
+    evdev = std::make_unique<EvdevJoystickDriver>(o.evdevPath, reports);
+    evdev->SetReconnecting(o.reconnect);
+    if (evdev->IsOpen()) out.joystickName = evdev->Name();
+    if (evdev->IsOpen() || !automatic) {
       if (hotplug) {
-        evdev->SetReconnecting(true);
-        out.hotplugFd = hotplug->GetFd();
         out.reopen = [driver = evdev.get(), hotplug] {
           // Whatever it announced: a look costs little, and an
           // announcement can be lost when its queue overflows.
@@ -62,7 +67,14 @@ bool OpenJoystick(const Options& o, std::ostream& reports, std::ostream& err, So
     }
   }
   auto sdl = std::make_unique<SdlJoystickDriver>(o.joystickIndex, reports);
-  if (!sdl->IsOpen() && o.source == Options::Source::Auto) {
+  sdl->SetReconnecting(o.reconnect);
+  if (sdl->IsOpen()) out.joystickName = sdl->Name();
+  if (!automatic) {
+    if (o.reconnect) out.reopen = [driver = sdl.get()] { return driver->Reopen(); };
+    out.driver = std::move(sdl);
+    return true;
+  }
+  if (!sdl->IsOpen()) {
     // No joystick: a board, when one is there.
     auto board = std::make_unique<ComediDriver>(o.comediDevice, reports);
     if (board->IsOpen()) {
@@ -71,12 +83,21 @@ bool OpenJoystick(const Options& o, std::ostream& reports, std::ostream& err, So
       return true;
     }
   }
-  if (sdl->IsOpen()) out.joystickName = sdl->Name();
-  if (o.reconnect) {
-    sdl->SetReconnecting(true);
-    out.reopen = [driver = sdl.get()] { return driver->Reopen(); };
-  }
-  out.driver = std::move(sdl);
+  // A stick plugged in later may show on either route.
+  std::vector<FirstOpenDriver::Route> routes;
+  EvdevJoystickDriver* e = evdev.get();
+  SdlJoystickDriver* s = sdl.get();
+  routes.push_back({"event devices", std::move(evdev), [e] { return e->IsOpen(); },
+                    [e, hotplug] {
+                      if (hotplug) hotplug->Drain();
+                      return e->Reopen();
+                    },
+                    [e] { return e->OpenError(); }});
+  routes.push_back({"SDL", std::move(sdl), [s] { return s->IsOpen(); }, [s] { return s->Reopen(); },
+                    [s] { return s->Seen(); }});
+  auto either = std::make_unique<FirstOpenDriver>(std::move(routes), reports, o.reconnect);
+  if (o.reconnect) out.reopen = [driver = either.get()] { return driver->Reopen(); };
+  out.driver = std::move(either);
   return true;
 }
 

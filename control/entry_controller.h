@@ -134,6 +134,17 @@ class CEntryController {
   // and still be taken for the centre: further, it is held, not resting.
   static constexpr std::int32_t kMaxRestOffset = 60;
   bool LeftButtonHeld() const { return m_leftButtonDown != 0; }
+  // While the window waits for a joystick to be plugged in, its caption
+  // and its square say so.
+  void SetUnplugged(bool on) { m_unplugged = on; }
+  bool IsUnplugged() const { return m_unplugged; }
+  const char* Caption() const {
+    return m_unplugged ? kPlugInCaption : IsMouseMode() ? kMouseModeCaption : kMainCaption;
+  }
+  // What the square shows over its upper half; nullptr: nothing.
+  const char* Hint() const {
+    return m_unplugged ? kPlugInText : IsMouseMode() ? kMouseHintText : nullptr;
+  }
   // Word completion: offered after each letter, picked with a one-corner
   // stroke to a pick corner. Off (the default), nothing behaves
   // differently; without a completion it cannot be turned on.
@@ -236,6 +247,7 @@ class CEntryController {
   // After Define Square the rest is taken again, from samples while
   // nothing is in progress.
   bool m_retakeRest = false;
+  bool m_unplugged = false;
   RestFinder m_restAfterTracing;
   Completion* m_completionSource = nullptr;
   Completion* m_completion = nullptr;

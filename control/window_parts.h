@@ -25,6 +25,9 @@ inline constexpr const char* kMouseModeCaption = "Tavrel - Mouse mode";
 inline constexpr const char* kAcquiringText = "Acquiring the joystick...";
 inline constexpr const char* kMouseHintText = "Click here to type";
 inline constexpr const char* kLostText = "Joystick lost: plug it in again...";
+// The caption and the square while a joystick is waited for.
+inline constexpr const char* kPlugInCaption = "Tavrel - Plug in the joystick";
+inline constexpr const char* kPlugInText = "Plug in the joystick";
 // The wait box while the stick moves when it should rest.
 inline constexpr const char* kMovingText = "Leave the joystick at rest: it is taken up once it rests...";
 inline constexpr const char* kDroppedText = "The gesture in progress was dropped.";

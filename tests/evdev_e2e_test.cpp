@@ -77,6 +77,26 @@ TEST_F(EvdevProgram, AutoTakesTheEventDeviceAndAStrokeTypes) {
       << p.Err();
 }
 
+// No stick at the start: the person is told to plug one in, in a line
+// they can read, and the one plugged in is taken up.
+TEST_F(EvdevProgram, WithNoJoystickAtTheStartAutoSaysSoAndTakesUpOnePluggedInLater) {
+  FakeStick stick(dir.path, "/dev/input/event0");
+  stick.Unplug(false);
+  Process p({TAVREL_BIN, "--headless", "--output", "print", "--reconnect"}, {}, Env(stick));
+  ASSERT_TRUE(WaitFor(p, "tavrel: no joystick is plugged in: plug it in, and it is taken up at "
+                         "once (event devices: no joystick found: "))
+      << p.Err();
+  EXPECT_NE(p.Err().find("; SDL: 0 joysticks seen; "), std::string::npos) << p.Err();
+  stick.Plug();
+  ASSERT_TRUE(WaitFor(p, "tavrel: the joystick is back")) << p.Err();
+  ASSERT_TRUE(WaitFor(p, "tavrel: ready")) << p.Err();
+  Stroke(p, stick);
+  p.Signal(SIGINT);
+  EXPECT_EQ(p.Wait(), 0) << p.Err();
+  EXPECT_EQ(Records(p.Out()), fullStop) << p.Out();
+  EXPECT_EQ(p.Err().find("no joystick is"), p.Err().rfind("no joystick is")) << "said once: " << p.Err();
+}
+
 TEST_F(EvdevProgram, WithReconnectAnUnpluggedJoystickIsTakenUpWhenItIsBack) {
   // Announced by udev, and not: then the look once a second finds it.
   for (const bool announced : {true, false}) {

@@ -355,8 +355,8 @@ TEST_F(Headless, MissingDevicesSayHowToFixThem) {
   // No joystick: the first read fails and the program ends.
   r = Tavrel({"--headless", "--source", "joystick:9", "--output", "none"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err.rfind("tavrel: no joystick found", 0), 0u) << r.err;
-  EXPECT_NE(r.err.find("index 9"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.rfind("tavrel: no joystick is plugged in: plug it in and start the program again "
+                        "(SDL: 0 joysticks seen; ", 0), 0u) << r.err;
 }
 
 TEST_F(Headless, WithoutSdlAJoystickSourceSaysWhatToInstall) {

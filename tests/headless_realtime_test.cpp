@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/headless.h"
+#include "joystick/drivers/evdev/evdev_driver.h"
 
 namespace tavrel {
 namespace {
@@ -93,6 +94,52 @@ TEST(HeadlessRealTime, VirtualJoystickTypesAFullStopUntilInterrupted) {
       << out.str();
   EXPECT_NE(said.Text().find("tavrel: acquiring the joystick '"), std::string::npos) << said.Text();
   EXPECT_NE(said.Text().find("tavrel: ready"), std::string::npos) << said.Text();
+}
+
+// The stick plugged in after the start, where only SDL sees it: auto,
+// which found nothing on either route, takes it up there.
+TEST(HeadlessRealTime, AutoTakesUpAJoystickThatSdlSeesOnlyAfterTheStart) {
+  if (!EvdevJoysticks().empty()) GTEST_SKIP() << "this machine has a joystick of its own";
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+  Options options;
+  options.headless = true;
+  options.reconnect = true;
+  options.output = Options::Output::Print;
+  std::ostringstream out;
+  SharedText said;
+  std::ostream err(&said);
+  int index = -1;
+  SDL_Joystick* stick = nullptr;
+  std::thread user([&] {
+    auto waitFor = [&said](const char* text) {
+      for (auto deadline = std::chrono::steady_clock::now() + 30s;
+           said.Text().find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(10ms);
+    };
+    waitFor("tavrel: no joystick is plugged in: plug it in, and it is taken up at once");
+    // SDL's calls from the thread that is not the loop's: only its own
+    // joystick's axes, which SDL guards.
+    index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 1, 0);
+    stick = SDL_JoystickOpen(index);
+    waitFor("tavrel: ready");
+    std::this_thread::sleep_for(300ms);
+    SDL_JoystickSetVirtualAxis(stick, 0, 32767);
+    SDL_JoystickSetVirtualAxis(stick, 1, 32767);
+    std::this_thread::sleep_for(400ms);
+    SDL_JoystickSetVirtualAxis(stick, 0, 0);
+    SDL_JoystickSetVirtualAxis(stick, 1, 0);
+    std::this_thread::sleep_for(700ms);
+    std::raise(SIGINT);
+  });
+  const int status = RunHeadless(options, out, err);
+  user.join();
+  if (stick) SDL_JoystickClose(stick);
+  if (index >= 0) SDL_JoystickDetachVirtual(index);
+  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+
+  EXPECT_EQ(status, 0) << said.Text();
+  EXPECT_NE(said.Text().find("tavrel: the joystick is back"), std::string::npos) << said.Text();
+  EXPECT_NE(out.str().find("key down 0x006E"), std::string::npos) << out.str() << said.Text();
 }
 
 }  // namespace

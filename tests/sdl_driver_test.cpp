@@ -110,9 +110,10 @@ TEST(SdlDriverMissing, NoJoystickFailsTheFirstReadAndSaysHowToCheck) {
   EXPECT_EQ(status, SdlJoystickDriver::kStatusNoJoystick);
   EXPECT_DOUBLE_EQ(v, 2.96);
   EXPECT_EQ(driver.ReportStatus(status, "AI_VRead", 0), 1);
-  EXPECT_NE(report.str().find("no joystick found"), std::string::npos) << report.str();
-  EXPECT_NE(report.str().find("/dev/input/"), std::string::npos) << report.str();
-  EXPECT_NE(report.str().find("index 7"), std::string::npos) << report.str();
+  // The person's words first, then what SDL sees.
+  EXPECT_EQ(report.str(), "tavrel: no joystick is plugged in: plug it in and start the program "
+                          "again (SDL: 0 joysticks seen; a joystick's device under /dev/input must "
+                          "be readable by you, often through the 'input' group)\n");
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ int CEntryDlg::DoModal() {
 }
 
 void CEntryDlg::OnJoystickAcquired() {
+  m_acquiredOnce = true;
   // The box is a child of this window; deleting it destroys its window.
   delete m_waitDlg.data();
   m_waitDlg = nullptr;
@@ -154,12 +155,23 @@ void CEntryDlg::OnJoystickAcquired() {
 }
 
 void CEntryDlg::OnJoystickLost(bool gestureDropped) {
-  if (!m_parts.reopen) return;
   // Out of the tick that failed.
   QTimer::singleShot(0, this, [this, gestureDropped] {
-    if (!m_waitDlg) m_waitDlg = new CWaitDlg(this);
-    const QString text = QString(kLostText) + (gestureDropped ? QString("\n") + kDroppedText : "");
-    m_waitDlg->Show(this, text.toUtf8().constData());
+    if (!m_parts.reopen || !m_acquiredOnce) {
+      // Nothing to wait for at rest: the box would only hide the one that
+      // says what failed.
+      delete m_waitDlg.data();
+      m_waitDlg = nullptr;
+    }
+    if (!m_parts.reopen) return;
+    m_square->SetUnplugged(true);
+    ShowMode();
+    if (m_acquiredOnce) {
+      if (!m_waitDlg) m_waitDlg = new CWaitDlg(this);
+      const QString text =
+          QString(kLostText) + (gestureDropped ? QString("\n") + kDroppedText : "");
+      m_waitDlg->Show(this, text.toUtf8().constData());
+    }
     if (!m_reconnectTimer) {
       m_reconnectTimer = new QTimer(this);
       connect(m_reconnectTimer, &QTimer::timeout, this, &CEntryDlg::TryReconnect);
@@ -189,7 +201,10 @@ void CEntryDlg::TryReconnect() {
   if (m_joystick->IsPolling() || !m_parts.reopen()) return;
   m_reconnectTimer->stop();
   if (m_hotplug) m_hotplug->setEnabled(false);
-  if (m_waitDlg) m_waitDlg->Show(this, kWaitText);
+  m_square->SetUnplugged(false);
+  ShowMode();
+  if (!m_waitDlg) m_waitDlg = new CWaitDlg(this);
+  m_waitDlg->Show(this, kWaitText);
   m_joystick->Start(m_parts.timerHost ? *m_parts.timerHost : m_timerHost);
 }
 
@@ -262,7 +277,7 @@ void CEntryDlg::UpdateAllItems() {
 
 void CEntryDlg::ShowMode() {
   if (!m_square) return;
-  const QString caption = m_square->IsMouseMode() ? kMouseCaption : kCaption;
+  const QString caption = m_square->Caption();
   if (windowTitle() == caption) return;
   setWindowTitle(caption);
   m_view->update();

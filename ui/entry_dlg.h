@@ -48,6 +48,7 @@ class CEntryDlg : public QDialog {
   static constexpr const char* kCaption = kMainCaption;
   static constexpr const char* kWaitText = kAcquiringText;
   static constexpr const char* kMouseCaption = kMouseModeCaption;
+  static constexpr const char* kPlugInCaption = tavrel::kPlugInCaption;
   static constexpr const char* kLostText = tavrel::kLostText;
   static constexpr const char* kDroppedText = tavrel::kDroppedText;
   static constexpr int kReconnectTimerMs = kReconnectIntervalMs;
@@ -132,6 +133,7 @@ class CEntryDlg : public QDialog {
 
   Parts m_parts;
   bool m_centred = false;
+  bool m_acquiredOnce = false;
   bool m_onTop = true;
   QIcon m_hIcon;
   QMenuBar* m_menu = nullptr;  // owned through Qt's parent

@@ -90,7 +90,7 @@ void CSquareView::paintEvent(QPaintEvent* event) {
       DrawMark(canvas, d.p, d.colour, contrast);
     }
   }
-  if (m_controller->IsMouseMode()) {
+  if (const char* hint = m_controller->Hint()) {
     // Plainly not the square of text mode: a hint over its upper half.
     const Rect a = Scaled(m_controller->SquareArea(), percent);
     painter.setPen(QColor(0, 0, 128));
@@ -99,12 +99,12 @@ void CSquareView::paintEvent(QPaintEvent* event) {
     font.setBold(true);
     painter.setFont(font);
     const QRect half(a.left, a.top, a.right - a.left, (a.bottom - a.top) / 2);
-    const QRect text = painter.boundingRect(half, Qt::AlignCenter, kMouseHint);
+    const QRect text = painter.boundingRect(half, Qt::AlignCenter, hint);
     // On a plate of its own, so that no line of the square crosses it.
     painter.setBrush(Qt::white);
     painter.drawRect(text.adjusted(-Scaled(8, percent), -Scaled(5, percent), Scaled(8, percent),
                                    Scaled(5, percent)));
-    painter.drawText(half, Qt::AlignCenter, kMouseHint);
+    painter.drawText(half, Qt::AlignCenter, hint);
   }
   if (onFirstPaint) {
     const std::function<void()> once = std::move(onFirstPaint);

@@ -47,7 +47,6 @@ class CSquareView : public QWidget, public View {
   std::function<void()> onSquareClick;
   // Runs for every dot drawn at once.
   std::function<void(Point, Rgb)> onDot;
-  static constexpr const char* kMouseHint = kMouseHintText;
 
   // The dots drawn at once since the last full repaint.
   const std::vector<Dot>& Dots() const { return m_dots; }

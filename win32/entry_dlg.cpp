@@ -270,6 +270,7 @@ void CEntryDlg::FitClientArea(const Appearance& look) {
 }
 
 void CEntryDlg::OnJoystickAcquired() {
+  m_acquiredOnce = true;
   if (m_waitDlg) DestroyWindow(m_waitDlg->Window());
   m_waitDlg = nullptr;
 }
@@ -287,20 +288,34 @@ void CEntryDlg::OnRestNote(CEntryController::RestNote note) {
 
 void CEntryDlg::OnJoystickLost(bool gestureDropped) {
   // Out of the tick that failed.
-  if (m_parts.reopen && m_hWnd) PostMessageA(m_hWnd, kLostMessage, gestureDropped ? 1 : 0, 0);
+  if (m_hWnd) PostMessageA(m_hWnd, kLostMessage, gestureDropped ? 1 : 0, 0);
 }
 
 void CEntryDlg::ShowLost(bool gestureDropped) {
-  if (!m_waitDlg) m_waitDlg = CWaitDlg::Create(m_hWnd);
-  const std::string text =
-      std::string(kLostText) + (gestureDropped ? std::string("\n") + kDroppedText : "");
-  if (m_waitDlg) m_waitDlg->Show(m_hWnd, text.c_str());
+  if ((!m_parts.reopen || !m_acquiredOnce) && m_waitDlg) {
+    // Nothing to wait for at rest: the box would only hide the one that
+    // says what failed.
+    DestroyWindow(m_waitDlg->Window());
+    m_waitDlg = nullptr;
+  }
+  if (!m_parts.reopen) return;
+  m_square->SetUnplugged(true);
+  ShowMode();
+  if (m_acquiredOnce) {
+    if (!m_waitDlg) m_waitDlg = CWaitDlg::Create(m_hWnd);
+    const std::string text =
+        std::string(kLostText) + (gestureDropped ? std::string("\n") + kDroppedText : "");
+    if (m_waitDlg) m_waitDlg->Show(m_hWnd, text.c_str());
+  }
   SetTimer(m_hWnd, kReconnectTimer, kReconnectIntervalMs, nullptr);
 }
 
 void CEntryDlg::TryReconnect() {
   if (m_joystick->IsPolling() || !m_parts.reopen()) return;
   KillTimer(m_hWnd, kReconnectTimer);
+  m_square->SetUnplugged(false);
+  ShowMode();
+  if (!m_waitDlg) m_waitDlg = CWaitDlg::Create(m_hWnd);
   if (m_waitDlg) m_waitDlg->Show(m_hWnd, kAcquiringText);
   m_joystick->Start(m_timerHost);
 }
@@ -333,10 +348,10 @@ void CEntryDlg::UpdateAllItems() {
 
 void CEntryDlg::ShowMode() {
   if (!m_square || !m_hWnd) return;
-  const bool mouse = m_square->IsMouseMode();
-  if (mouse == m_mouseCaption) return;
-  m_mouseCaption = mouse;
-  SetWindowTextA(m_hWnd, mouse ? kMouseModeCaption : kMainCaption);
+  const char* caption = m_square->Caption();
+  if (caption == m_caption) return;
+  m_caption = caption;
+  SetWindowTextA(m_hWnd, caption);
   Invalidate();
 }
 
@@ -503,7 +518,7 @@ void CEntryDlg::OnPaint() {
       DrawEntryState(canvas, *m_square);
       if (m_parts.transcript) DrawTranscript(canvas, *m_square, *m_parts.transcript);
     }
-    if (m_square->IsMouseMode()) DrawMouseHint(dc);
+    if (const char* hint = m_square->Hint()) DrawHint(dc, hint);
   }
   EndPaint(m_hWnd, &ps);
   if (m_square && m_parts.onFirstPaint) {
@@ -513,7 +528,7 @@ void CEntryDlg::OnPaint() {
   }
 }
 
-void CEntryDlg::DrawMouseHint(HDC dc) const {
+void CEntryDlg::DrawHint(HDC dc, const char* hint) const {
   // Plainly not the square of text mode: a hint over its upper half, on a
   // plate of its own so that no line of the square crosses it.
   const std::int32_t percent = Percent();
@@ -523,7 +538,7 @@ void CEntryDlg::DrawMouseHint(HDC dc) const {
   HFONT font = PixelFont(Scaled(MulDiv(14, 96, 72), percent), true);
   HGDIOBJ oldFont = SelectObject(dc, font);
   RECT text = half;
-  DrawTextA(dc, kMouseHintText, -1, &text, DT_CALCRECT | DT_SINGLELINE);
+  DrawTextA(dc, hint, -1, &text, DT_CALCRECT | DT_SINGLELINE);
   const LONG w = text.right - text.left, h = text.bottom - text.top;
   text.left = (half.left + half.right - w) / 2;
   text.top = (half.top + half.bottom - h) / 2;
@@ -536,7 +551,7 @@ void CEntryDlg::DrawMouseHint(HDC dc) const {
   ::Rectangle(dc, text.left - padX, text.top - padY, text.right + padX, text.bottom + padY);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 128));
-  DrawTextA(dc, kMouseHintText, -1, &text, DT_SINGLELINE);
+  DrawTextA(dc, hint, -1, &text, DT_SINGLELINE);
   SelectObject(dc, oldBrush);
   SelectObject(dc, oldPen);
   SelectObject(dc, oldFont);

@@ -97,7 +97,8 @@ class CEntryDlg : public View {
   void UpdateItems(HMENU popup);
   // The caption and the square show the mode.
   void ShowMode();
-  void DrawMouseHint(HDC dc) const;
+  // Over the square's upper half: the mode, or the joystick to plug in.
+  void DrawHint(HDC dc, const char* hint) const;
   // The window's size for the client area `look` asks for.
   void FitClientArea(const Appearance& look);
   // The size of the view settings, about `centre` and inside its screen's
@@ -127,7 +128,8 @@ class CEntryDlg : public View {
   // Not owning: the window deletes itself when it is destroyed.
   CPracticeWindow* m_practice = nullptr;
   HWND m_practiceWindow = nullptr;
-  bool m_mouseCaption = false;
+  const char* m_caption = kMainCaption;  // the caption shown
+  bool m_acquiredOnce = false;
   bool m_onTop = true;  // View > Always on Top
   bool m_modal = false;
   Win32TimerHost m_timerHost;  // outlives the poller, which stops its timer there

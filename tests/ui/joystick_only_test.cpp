@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QImage>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <sstream>
 #include <string>
@@ -115,6 +117,15 @@ class Reconnect : public ::testing::Test {
     SDL_JoystickSetVirtualAxis(handle, 1, y);
     Settle(ms);
   }
+  // 'e': TR TL BR, then a rest in the centre box.
+  void TypeE() {
+    Stick(kFar, -kFar);
+    Stick(-kFar, -kFar);
+    Stick(kFar, kFar);
+    Stick(0, 0, 500);
+    EXPECT_EQ(Printed(), "0 key down 0x0001\n0 key up 0x0001\n0 key down 0x0004\n0 key up 0x0004\n"
+                         "0 key down 0x0045\n0 key up 0x0045\n");
+  }
   QString WaitText() const { return dlg->WaitDlg() ? dlg->WaitDlg()->Text() : QString(); }
   bool Acquired() const { return !dlg->WaitDlg() && dlg->Timers().IsRunning(CJoystick::kTimerId); }
   std::string Printed() {
@@ -151,6 +162,7 @@ TEST_F(Reconnect, UnpluggedWithTheButtonHeldReleasesItAndTypingGoesOnWhenItIsBac
   ASSERT_TRUE(WaitFor([&] { return dlg->Controller()->LeftButtonHeld(); }));
   Unplug();
   ASSERT_TRUE(WaitFor([&] { return WaitText() == CEntryDlg::kLostText; }));
+  EXPECT_EQ(dlg->windowTitle(), CEntryDlg::kPlugInCaption);
   EXPECT_EQ(Printed(), "0 mouse left down\n0 mouse left up\n");
   EXPECT_NE(report.str().find("it is looked for about once a second"), std::string::npos)
       << report.str();
@@ -161,16 +173,11 @@ TEST_F(Reconnect, UnpluggedWithTheButtonHeldReleasesItAndTypingGoesOnWhenItIsBac
 
   Plug();
   ASSERT_TRUE(WaitFor([&] { return WaitText() == CEntryDlg::kWaitText; }, 3000));
+  EXPECT_EQ(dlg->windowTitle(), CEntryDlg::kMouseCaption);
   ASSERT_TRUE(WaitFor([&] { return Acquired(); }, 5000));
   Settle(150);
   dlg->OnCommand(cmd::kModeText);
-  // 'e': TR TL BR, then a rest in the centre box.
-  Stick(kFar, -kFar);
-  Stick(-kFar, -kFar);
-  Stick(kFar, kFar);
-  Stick(0, 0, 500);
-  EXPECT_EQ(Printed(), "0 key down 0x0001\n0 key up 0x0001\n0 key down 0x0004\n0 key up 0x0004\n"
-                       "0 key down 0x0045\n0 key up 0x0045\n");
+  TypeE();
 
   // Lost again in the middle of a letter: it is dropped, and the box says so.
   Stick(kFar, -kFar);
@@ -180,6 +187,52 @@ TEST_F(Reconnect, UnpluggedWithTheButtonHeldReleasesItAndTypingGoesOnWhenItIsBac
   EXPECT_EQ(Printed(), "0 key down 0x0001\n0 key up 0x0001\n0 key down 0x0004\n0 key up 0x0004\n"
                        "0 key down 0x0005\n0 key up 0x0005\n");
   EXPECT_FALSE(dlg->Controller()->SomethingInProgress());
+}
+
+// No stick at the start: the window says to plug it in where the person
+// looks, with no box in the way or waiting for an OK, and takes it up.
+TEST_F(Reconnect, WithNoJoystickAtTheStartTheWindowSaysPlugItInAndTakesItUp) {
+  Unplug();
+  driver = std::make_unique<SdlJoystickDriver>(0, report);
+  driver->SetReconnecting(true);
+  ASSERT_FALSE(driver->IsOpen());
+  CEntryDlg::Parts parts;
+  parts.driver = driver.get();
+  parts.clock = &clock;
+  parts.output = &output;
+  parts.reopen = [this] { return driver->Reopen(); };
+  dlg = std::make_unique<CEntryDlg>(parts);
+  dlg->OnInitDialog();
+  dlg->show();
+  ASSERT_TRUE(WaitFor([&] { return dlg->windowTitle() == CEntryDlg::kPlugInCaption; }));
+  Settle(300);
+  EXPECT_EQ(dlg->WaitDlg(), nullptr);
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(qobject_cast<QMessageBox*>(w) && w->isVisible()) << "a box waits for an OK";
+  }
+  auto hint = [&](int& upper, int& lower) {
+    const QPoint at = dlg->View()->mapTo(dlg.get(), QPoint(0, 0));
+    const QImage image =
+        dlg->screen()->grabWindow(dlg->winId(), at.x(), at.y(), 330, 330).toImage();
+    upper = lower = 0;
+    for (int y = 15; y < 315; ++y)
+      for (int x = 15; x < 315; ++x) (y < 165 ? upper : lower) += IsHint(image.pixelColor(x, y));
+  };
+  int upper = 0, lower = 0;
+  hint(upper, lower);
+  EXPECT_GT(upper, 100);
+  EXPECT_EQ(lower, 0);
+  EXPECT_EQ(report.str().rfind("tavrel: no joystick is plugged in: plug it in, and it is taken up "
+                               "at once", 0), 0u) << report.str();
+
+  Plug();
+  ASSERT_TRUE(WaitFor([&] { return WaitText() == CEntryDlg::kWaitText; }, 3000));
+  EXPECT_EQ(dlg->windowTitle(), CEntryDlg::kCaption);
+  ASSERT_TRUE(WaitFor([&] { return Acquired(); }, 5000));
+  Settle(150);
+  hint(upper, lower);
+  EXPECT_EQ(upper + lower, 0);
+  TypeE();
 }
 
 }  // namespace

@@ -698,7 +698,7 @@ TEST_F(WindowProgram, JoystickFailingWhileSettlingSaysWhyOnceAndTheWindowStillCl
   // The message box is titled with the program's name.
   EXPECT_NE(desktop.Find("tavrel"), 0u);
   sleep(3);
-  EXPECT_TRUE(desktop.Shown("Please wait..."));
+  EXPECT_FALSE(desktop.Shown("Please wait..."));
   desktop.Close(w);
   EXPECT_EQ(tavrel.Wait(10000), 1);
   // On the real clock the first tick comes about 5 ms after the start.

@@ -425,11 +425,12 @@ TEST_F(Window, TraceSquareThroughTheRealBoxDrawsYellowDotsAndYesMovesTheSquare) 
   EXPECT_EQ(Count(image, IsYellow), 0);
 }
 
-TEST_F(Window, JoystickFailingWhileSettlingLeavesTheWaitBoxAndAUsableWindow) {
+TEST_F(Window, JoystickFailingWhileSettlingTakesTheWaitBoxAwayAndLeavesAUsableWindow) {
   driver.status[0] = -7;
   Open();
   Settle(3000);
-  EXPECT_NE(dlg->WaitDlg(), nullptr);
+  // Nothing comes to wait for: the box would only hide the one saying why.
+  EXPECT_EQ(dlg->WaitDlg(), nullptr);
   EXPECT_FALSE(dlg->Timers().IsRunning(CJoystick::kTimerId));
   dlg->ShowDriverError("the joystick failed");
   Settle(100);

@@ -199,27 +199,7 @@ case $mode in
     # The stick's device, kept open by the player until the end: a FIFO
     # whose last writer goes is an unplugged joystick.
     mkfifo "$work/events"
-    cat >"$work/player.py" <<'PY'
-import os, struct, sys, time
-fifo, trace, go = sys.argv[1:4]
-fd = os.open(fifo, os.O_RDWR)
-def axis(v, rest, sign):  # volts onto the device's -32768..32767, as the driver reads it back
-    return max(-32768, min(32767, round(sign * (v - rest) / 1.76 * 32768)))
-def move(x, y):
-    ev = lambda t, c, v: struct.pack("llHHi", 0, 0, t, c, v)
-    os.write(fd, ev(3, 0, axis(x, 2.96, 1)) + ev(3, 1, axis(y, 2.79, -1)) + ev(0, 0, 0))
-rows = [tuple(map(float, l.split()[:3])) for l in open(trace) if l.strip() and not l.startswith("#")]
-while not os.path.exists(go):
-    time.sleep(0.02)
-# From the first move: the program took its rest already.
-start, t0 = time.monotonic(), rows[1][0]
-for ms, x, y in rows[1:]:
-    time.sleep(max(0.0, start + (ms - t0) / 1000 - time.monotonic()))
-    move(x, y)
-while True:
-    time.sleep(60)
-PY
-    /usr/bin/python3 "$work/player.py" "$work/events" "$3" "$work/go" &
+    /usr/bin/python3 "$(dirname "$0")/../fakes/play_trace.py" "$work/events" "$3" "$work/go" &
     player_pid=$!
     # A sanitizer build's runtime would insist on coming before the fake.
     env LD_PRELOAD="$2" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \

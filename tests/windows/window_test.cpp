@@ -937,5 +937,25 @@ TEST_F(Win32Window, ALostJoystickIsLookedForAndTypingGoesOnWhenItIsBack) {
   EXPECT_EQ(sink.Text(), " ");
 }
 
+// No stick at the start: no box in the way, the caption and the square say
+// to plug it in, and the one plugged in is taken up.
+TEST_F(Win32Window, WithNoJoystickAtTheStartItSaysPlugItInAndTakesItUp) {
+  bool back = false;
+  reopen = [&] { return back; };
+  driver.status[0] = 5;
+  Open();
+  ASSERT_TRUE(WaitFor([&] { return TextOf(W()) == kPlugInCaption; }));
+  EXPECT_EQ(dlg->WaitDlg(), nullptr);
+  const auto hint = [](Colour c) { return c == Colour{0, 0, 128}; };
+  EXPECT_GT(Grab().Count(hint), 100);
+
+  driver.status[0] = 0;
+  back = true;
+  ASSERT_TRUE(WaitFor([&] { return dlg->WaitDlg() != nullptr; }, 3000));
+  EXPECT_EQ(TextOf(W()), "Tavrel");
+  ASSERT_TRUE(WaitFor([&] { return dlg->WaitDlg() == nullptr; }, 5000));
+  EXPECT_EQ(Grab().Count(hint), 0);
+}
+
 }  // namespace
 }  // namespace tavrel

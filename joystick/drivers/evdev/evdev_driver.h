@@ -55,6 +55,8 @@ class EvdevJoystickDriver : public AcquisitionDriver {
   // the program must be restarted.
   void SetReconnecting(bool on) { m_reconnecting = on; }
   const std::string& Name() const { return m_name; }
+  // While no joystick is open: why.
+  const std::string& OpenError() const { return m_openError; }
   // The event device open now, or last open.
   const std::string& Path() const { return m_openPath; }
 

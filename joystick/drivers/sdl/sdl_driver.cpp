@@ -130,6 +130,23 @@ bool SdlJoystickDriver::Reopen() {
   return true;
 }
 
+std::string SdlJoystickDriver::Missing() const {
+  if (!Sdl().loaded) return "no joystick can be read: " + Sdl().error;
+  return std::string("no joystick is plugged in: plug it in") +
+         (m_reconnecting ? ", and it is taken up at once" : " and start the program again") +
+         " (SDL: " + Seen() + ")";
+}
+
+std::string SdlJoystickDriver::Seen() const {
+  if (!Sdl().loaded) return Sdl().error;
+  const int seen = m_sdlReady ? Sdl().NumJoysticks() : 0;
+  std::string m = std::to_string(seen) + (seen == 1 ? " joystick seen" : " joysticks seen");
+  if (seen > 0) m += ", and number " + std::to_string(m_index) + " was asked for";
+  if (!m_initError.empty()) m += "; " + m_initError;
+  return m + "; a joystick's device under /dev/input must be readable by you, often through the "
+             "'input' group";
+}
+
 SdlJoystickDriver::~SdlJoystickDriver() {
   if (m_joystick) Sdl().JoystickClose(m_joystick);
   if (m_sdlReady) Sdl().QuitSubSystem(SDL_INIT_JOYSTICK);
@@ -172,16 +189,7 @@ std::int16_t SdlJoystickDriver::ReportStatus(std::int16_t status, const char* fu
   m_errors << "tavrel: ";
   switch (status) {
     case kStatusNoJoystick:
-      if (!Sdl().loaded) {
-        m_errors << "no joystick can be read: " << Sdl().error << "\n";
-        break;
-      }
-      m_errors << "no joystick found";
-      if (!m_initError.empty()) m_errors << " (SDL: " << m_initError << ")";
-      m_errors << ": SDL sees " << (m_sdlReady ? Sdl().NumJoysticks() : 0)
-               << " joystick(s) and index " << m_index
-               << " was asked for. Check that the joystick is plugged in and that its device "
-                  "under /dev/input/ is readable by you (often through the 'input' group).\n";
+      m_errors << Missing() << "\n";
       break;
     case kStatusDisconnected:
       m_errors << "joystick '" << m_name << "' was disconnected; plug it in again"

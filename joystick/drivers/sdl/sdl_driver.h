@@ -44,6 +44,10 @@ class SdlJoystickDriver : public AcquisitionDriver {
   // the program must be restarted.
   void SetReconnecting(bool on) { m_reconnecting = on; }
   const std::string& Name() const { return m_name; }
+  // While no joystick is open: why, in the person's words first, and
+  // what SDL sees, for a developer.
+  std::string Missing() const;
+  std::string Seen() const;
 
   // Channel 0 takes a fresh snapshot of the device; 1 and 2 read from it.
   std::int16_t ReadVolts(std::uint16_t device, std::int16_t channel, std::uint16_t gain,

@@ -3,6 +3,8 @@
 
 #include "output/sinks/xtest/xtest_sink.h"
 
+#include <poll.h>
+
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -42,12 +44,9 @@ KeySym KeysymOfCharacter(char32_t c) {
   return static_cast<KeySym>(0x01000000u | c);
 }
 
-// Xlib ends the program when the X server goes, saying little; this says
-// it as the other routes do, before Xlib exits with status 1.
-int OnConnectionLost(Display*) {
-  std::fputs("tavrel: --output xtest stopped typing: the X server closed the connection\n", stderr);
-  return 0;
-}
+// Xlib would end the program when the X server goes, saying little: the
+// sink's failure says it as the other routes do, and the program decides.
+int OnConnectionLost(Display*) { return 0; }
 
 }  // namespace
 
@@ -77,6 +76,9 @@ std::unique_ptr<XTestSink> XTestSink::Open(const char* display, std::string& err
   // notices, on the first lookup: do it now, not at the first key.
   XkbKeycodeToKeysym(d, XKeysymToKeycode(d, XK_a), 0, 0);
   auto sink = std::unique_ptr<XTestSink>(new XTestSink(d));
+  // Xlib's calls on a broken connection return at once from here on.
+  XSetIOErrorExitHandler(
+      d, [](Display*, void* self) { static_cast<XTestSink*>(self)->m_lost = true; }, sink.get());
   // The keyboard group decides which keysyms a keycode gives. Asking for it
   // before every key would cost a round trip each time; instead it is read
   // once and then followed through the server's notices of group changes.
@@ -100,6 +102,14 @@ XTestSink::~XTestSink() {
     XChangeKeyboardMapping(m_display, static_cast<int>(spare.keycode), 2, none, 1);
   }
   XCloseDisplay(m_display);
+}
+
+std::string XTestSink::Failure() {
+  // A server that went is seen only when its socket is read: it is
+  // readable then, and a look costs no round trip.
+  pollfd p{ConnectionNumber(m_display), POLLIN, 0};
+  if (!m_lost && poll(&p, 1, 0) > 0) XPending(m_display);
+  return m_lost ? "the X server closed the connection" : "";
 }
 
 void XTestSink::FindSpareKeycodes() {

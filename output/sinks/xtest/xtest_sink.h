@@ -29,6 +29,8 @@ class XTestSink : public InputSink {
   XTestSink& operator=(const XTestSink&) = delete;
 
   void Send(const InputRecord& record) override;
+  // The X server gone: from then on nothing of ours reaches it.
+  std::string Failure() override;
 
  private:
   explicit XTestSink(_XDisplay* display) : m_display(display) {}
@@ -56,6 +58,7 @@ class XTestSink : public InputSink {
   UntypedNote m_untyped{"xtest", "the X keymap has no free keycode left to bind it to"};
   int m_xkbEvent = -1;  // the keyboard extension's event type; -1 without it
   int m_group = 0;      // the keyboard group in force, as the server last said
+  bool m_lost = false;  // the connection broke; Xlib does nothing on it since
 };
 
 }  // namespace tavrel
