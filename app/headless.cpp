@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "app/ending_signals.h"
+#include "app/console_close.h"
 #include "app/output_watch.h"
 #include "app/process_stats.h"
 #include "app/wiring.h"
@@ -159,6 +160,8 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   NoView view;
   ConsolePrompts prompts(err);
   CEventOutput events(router);
+  // Gone after the controller, which lets go of the button it holds.
+  ConsoleClose consoleClose(RequestStop);
   CEntryController controller(view, clock, events, prompts);
   if (!simulated) {
     controller.SetAcquiredHandler(
