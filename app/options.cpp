@@ -3,6 +3,8 @@
 
 #include "app/options.h"
 
+#include "tavrel_version.h"
+
 #include "app/chart_file.h"
 #include "recognition/scaled_canvas.h"
 
@@ -382,6 +384,8 @@ std::string HelpText() {
          "error.\n";
 }
 
-std::string VersionText() { return "tavrel 0.1.0\nFree software: GNU GPL 3 or later.\n"; }
+std::string VersionText() {
+  return "tavrel " TAVREL_VERSION "\nFree software: GNU GPL 3 or later.\n";
+}
 
 }  // namespace tavrel

@@ -3,6 +3,8 @@
 
 #include "ui/about_box.h"
 
+#include "tavrel_version.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -23,7 +25,7 @@ void RunAboutBox(QWidget* owner) {
   auto* icon = new QLabel(&box);
   icon->setPixmap(AppIcon().pixmap(32, 32));
   icon->setGeometry(20, 18, 32, 32);
-  auto* name = new QLabel("Rondel Tavrel 1.0.7", &box);
+  auto* name = new QLabel(TAVREL_ABOUT_NAME, &box);
   name->setGeometry(75, 16, 170, 41);
   name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   auto* line = new QLabel("Type and point with a joystick.", &box);

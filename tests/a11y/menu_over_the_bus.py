@@ -115,7 +115,7 @@ def popup_of(title):
     return popup if popup is not None and has(popup, pyatspi.STATE_SHOWING) else None
 
 
-x, y = sys.argv[1], sys.argv[2]
+x, y, version = sys.argv[1], sys.argv[2], sys.argv[3]
 subprocess.run(["xdotool", "mousemove", x, y, "click", "1"], check=True)
 check(wait(lambda: popup_of("File")) is not None, "a click on File opens its popup")
 subprocess.run(["xdotool", "key", "Left"], check=True)
@@ -126,7 +126,7 @@ about = wait(lambda: find(app(), lambda n: n.getRole() == pyatspi.ROLE_DIALOG
 check(about is not None, "the About box is on the bus")
 if about is not None:
     check(find(about, lambda n: n.getRole() == pyatspi.ROLE_LABEL
-               and n.name == "Rondel Tavrel 1.0.7") is not None,
+               and n.name == "Rondel Tavrel " + version) is not None,
           "the About box's first line is a label on the bus")
     ok = find(about, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "OK")
     check(ok is not None, "the About box's OK button is on the bus")

@@ -31,7 +31,9 @@ done
 x=$(xwininfo -id "$w" | awk '/Absolute upper-left X/ {print $4}')
 y=$(xwininfo -id "$w" | awk '/Absolute upper-left Y/ {print $4}')
 status=0
-/usr/bin/python3 "$here/menu_over_the_bus.py" $((x + 15)) $((y + 8)) || status=$?
+# About names the version --version gives.
+version=$("$tavrel" --version | awk 'NR == 1 { print $2 }')
+/usr/bin/python3 "$here/menu_over_the_bus.py" $((x + 15)) $((y + 8)) "$version" || status=$?
 kill $program 2>/dev/null || true
 wait $program 2>/dev/null || true
 rm -f "$trace"

@@ -21,6 +21,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "tavrel_version.h"
 #include "control/commands.h"
 #include "control/square_file.h"
 #include "tests/fakes/test_dir.h"
@@ -344,7 +345,7 @@ TEST_F(Menus, AboutIsModalCentredOverTheWindowAndStrokesGoOnWhileItIsOpen) {
       icon = icon || !l->pixmap().isNull();
     }
     EXPECT_TRUE(icon);
-    EXPECT_TRUE(texts.contains("Rondel Tavrel 1.0.7")) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts.contains(TAVREL_ABOUT_NAME)) << texts.join("|").toStdString();
     EXPECT_TRUE(texts.contains("Free software: GNU GPL 3 or later.")) << texts.join("|").toStdString();
     // A quick flick to the right types a space meanwhile.
     Stick(kRightBand);

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "tavrel_version.h"
 #include "control/commands.h"
 #include "control/entry_controller.h"
 #include "control/square_file.h"
@@ -671,7 +672,7 @@ TEST_F(Win32Window, AboutOpensOverTheWindowAndExitEndsItFromInsideABox) {
   }
   EXPECT_EQ(caption, "About Rondel Tavrel");
   EXPECT_TRUE(boxAbove);
-  for (const char* want : {"Rondel Tavrel 1.0.7", "Free software: GNU GPL 3 or later."})
+  for (const char* want : {TAVREL_ABOUT_NAME, "Free software: GNU GPL 3 or later."})
     EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want;
   EXPECT_LE(std::abs((boxRect.left + boxRect.right) - (mainRect.left + mainRect.right)), 2);
   EXPECT_LE(std::abs((boxRect.top + boxRect.bottom) - (mainRect.top + mainRect.bottom)), 2);
