@@ -82,7 +82,11 @@ TEST_F(EvdevProgram, AutoTakesTheEventDeviceAndAStrokeTypes) {
 TEST_F(EvdevProgram, WithNoJoystickAtTheStartAutoSaysSoAndTakesUpOnePluggedInLater) {
   FakeStick stick(dir.path, "/dev/input/event0");
   stick.Unplug(false);
-  Process p({TAVREL_BIN, "--headless", "--output", "print", "--reconnect"}, {}, Env(stick));
+  // SDL, looked at every second, loads and unloads libraries with
+  // thread-local data, and LeakSanitizer's tracer then crashes at the end
+  // on their stale entries (no leak of ours: ASan still checks the rest).
+  Process p({TAVREL_BIN, "--headless", "--output", "print", "--reconnect"}, {},
+            Env(stick, {"LSAN_OPTIONS=detect_leaks=0"}));
   ASSERT_TRUE(WaitFor(p, "tavrel: no joystick is plugged in: plug it in, and it is taken up at "
                          "once (event devices: no joystick found: "))
       << p.Err();

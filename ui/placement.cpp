@@ -3,6 +3,7 @@
 
 #include "ui/placement.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -45,8 +46,16 @@ void PlaceBeside(QWidget& window, const QWidget& owner, int minWidth) {
   const auto outer = [](const QRect& r) {
     return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
   };
+  // Beside the windows of ours already open there too: practice beside
+  // the chart, not over it.
+  QRect taken = frame;
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    if (other != &window && other->isVisible() && other->parentWidget() == &owner) {
+      taken |= other->frameGeometry();
+    }
+  }
   const Rect placed = tavrel::PlaceBeside(
-      outer(frame), window.width() + 2 * side, window.height() + top + side, outer(work),
+      outer(taken), window.width() + 2 * side, window.height() + top + side, outer(work),
       minWidth + 2 * side);
   window.setGeometry(placed.left + side, placed.top + top, placed.right - placed.left - 2 * side,
                      placed.bottom - placed.top - top - side);

@@ -16,9 +16,10 @@ void CentreOnScreen(QWidget& window);
 // area of the owner's screen.
 void CentreOver(QWidget& box, const QWidget& owner);
 
-// Puts a window beside its owner: to the right, else to the left, made
-// narrower (down to `minWidth`) where that lets it fit there; over the owner
-// only when neither side has room for that. Never larger than the work area.
+// Puts a window beside its owner and the owner's other windows that are
+// open: to the right, else to the left, made narrower (down to `minWidth`)
+// where that lets it fit there; over them only when neither side has room
+// for that. Never larger than the work area.
 void PlaceBeside(QWidget& window, const QWidget& owner, int minWidth);
 
 }  // namespace tavrel

@@ -37,6 +37,21 @@ RECT WorkArea() {
 RECT PlaceBesideOwner(HWND owner, LONG width, LONG height, LONG minWidth) {
   RECT o;
   GetWindowRect(owner, &o);
+  // Beside the windows of ours already open there too: practice beside
+  // the chart, not over it.
+  std::pair<HWND, RECT*> taken{owner, &o};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND w, LPARAM taken) {
+        RECT r;
+        const auto* self = reinterpret_cast<std::pair<HWND, RECT*>*>(taken);
+        if (w != self->first && GetWindow(w, GW_OWNER) == self->first && IsWindowVisible(w) &&
+            GetWindowRect(w, &r)) {
+          UnionRect(self->second, self->second, &r);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&taken));
   const RECT work = WorkArea();
   const Rect placed = PlaceBeside({o.left, o.top, o.right, o.bottom}, width, height,
                                   {work.left, work.top, work.right, work.bottom}, minWidth);

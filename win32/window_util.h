@@ -31,8 +31,8 @@ void CentreOnScreen(HWND window);
 void CentreOver(HWND box, HWND owner);
 
 // Where a window of `width` by `height` (frame included) goes beside
-// `owner`, in the work area; made narrower down to `minWidth` where that
-// lets it fit there.
+// `owner` and the windows it owns that are open, in the work area; made
+// narrower down to `minWidth` where that lets it fit there.
 RECT PlaceBesideOwner(HWND owner, LONG width, LONG height, LONG minWidth);
 
 // Shows a window of ours again, in front, without taking the keyboard.

@@ -65,6 +65,15 @@ TEST_F(Learning, TheGestureChartOpensBesideTheSquareAndTypingGoesOnMeanwhile) {
   EXPECT_EQ(sink.Text(), "i");
   ASSERT_TRUE(dlg->OnCommand(cmd::kGestureChart));
   EXPECT_EQ(dlg->ChartWindow(), chart);  // the same window, raised
+  // Practice then opens beside both, not over the chart's rows.
+  ASSERT_TRUE(dlg->OnCommand(cmd::kPractice));
+  ASSERT_NE(dlg->PracticeWindow(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg->PracticeWindow()));
+  const QRect practiceFrame = dlg->PracticeWindow()->frameGeometry();
+  EXPECT_FALSE(practiceFrame.intersects(chart->frameGeometry())) << practiceFrame.x();
+  EXPECT_FALSE(practiceFrame.intersects(dlg->frameGeometry())) << practiceFrame.x();
+  EXPECT_TRUE(chart->screen()->availableGeometry().contains(practiceFrame));
+  dlg->PracticeWindow()->close();
 
   // Mode > Extended Characters: the chart open is of the table in use.
   const int before = chart->ScrollArea()->widget()->height();

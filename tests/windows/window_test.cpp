@@ -724,6 +724,13 @@ TEST_F(Win32Window, GestureChartOpensBesideTheSquareWithoutTheKeyboardAndShowsTh
   // Once more brings the same window back.
   Command(cmd::kGestureChart);
   EXPECT_EQ(dlg->ChartWindow(), chart);
+  // Practice then opens beside both, not over the chart's rows.
+  Command(cmd::kPractice);
+  ASSERT_NE(dlg->PracticeWindow(), nullptr);
+  RECT p, overlap;
+  GetWindowRect(dlg->PracticeWindow()->Window(), &p);
+  EXPECT_FALSE(IntersectRect(&overlap, &p, &c)) << p.left << " " << p.right;
+  EXPECT_FALSE(IntersectRect(&overlap, &p, &m)) << p.left << " " << p.right;
 }
 
 TEST_F(Win32Window, PracticeTakesWhatIsWrittenWhileOpenAndAsksBeforeAnUnsavedSessionGoes) {
