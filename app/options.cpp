@@ -155,7 +155,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
     if (arg == "--headless" || arg == "--help" || arg == "-h" || arg == "--version" ||
         arg == "--list-joysticks" || arg == "--list-outputs" || arg == "--stats" ||
         arg == "--reconnect" || arg == "--no-reconnect" || arg == "--complete" || arg == "--high-contrast" ||
-        arg == "--transcript" || arg == "--no-sleep") {
+        arg == "--transcript" || arg == "--no-sleep" || arg == "--no-settings") {
       if (inlineValue) {
         error = std::string(arg) + " takes no value";
         return false;
@@ -172,6 +172,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       if (arg == "--high-contrast") o.highContrast = true;
       if (arg == "--transcript") o.transcript = true;
       if (arg == "--no-sleep") o.noSleep = true;
+      if (arg == "--no-settings") o.noSettings = true;
     } else if (takesValue("--source")) {
       if (needsValue() || !ParseSource(value, o, error)) return false;
     } else if (takesValue("--output")) {
@@ -246,6 +247,13 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
         return false;
       }
       o.table = std::string(value);
+    } else if (takesValue("--settings")) {
+      if (needsValue()) return false;
+      if (value.empty()) {
+        error = "--settings needs the settings file's name";
+        return false;
+      }
+      o.settingsPath = std::string(value);
     } else if (takesValue("--practice")) {
       if (needsValue()) return false;
       if (value.empty()) {
@@ -266,6 +274,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       error = "unknown option " + Quoted(argv[i]) + " (see --help)";
       return false;
     }
+    o.given.emplace_back(arg);
     value = {};
   }
   // The window is a person's, who cannot start it again: it waits for a
@@ -363,7 +372,12 @@ std::string HelpText() {
          "  --high-contrast   light thick lines and large marks on a dark square (default:\n"
          "                    off, unless the desktop asks for high contrast)\n"
          "  --transcript      show under the square the last characters typed (default:\n"
-         "                    off); the View menu sets these three too, for this run\n"
+         "                    off); the View menu sets these three too\n"
+         "  --settings FILE   keep File > Remember Settings' settings in FILE (default:\n"
+         "                    tavrel/settings in the XDG config folder; on Windows\n"
+         "                    Rondel Tavrel\\settings.txt in %APPDATA%); the options\n"
+         "                    given here win over the file for the run\n"
+         "  --no-settings     neither read nor write a settings file\n"
          "  --practice FILE   practise on the standard phrase set: what you write goes to\n"
          "                    the practice window (standard error with --headless), not\n"
          "                    to the focused application, and the session's speed and\n"

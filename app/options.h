@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tavrel {
 
@@ -43,6 +45,16 @@ struct Options {
   std::int32_t sizePercent = 100;  // the window's size: 100, 150, 200 or 300
   bool highContrast = false;       // also on when the desktop asks for it
   bool transcript = false;         // what was typed, under the square
+  std::string settingsPath;  // --settings; empty: the desktop's own place
+  bool noSettings = false;
+  // Every option given, by name ("--dwell"): those win over the settings file.
+  std::vector<std::string> given;
+  bool Given(std::string_view name) const {
+    for (const std::string& g : given) {
+      if (g == name) return true;
+    }
+    return false;
+  }
   bool phraseSeedGiven = false;
   std::uint64_t phraseSeed = 0;
   friend bool operator==(const Options&, const Options&) = default;

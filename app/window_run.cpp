@@ -6,6 +6,8 @@
 #include "app/platform.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -17,20 +19,32 @@
 
 namespace tavrel {
 
-std::string ForBox(const std::string& line) {
-  return line.rfind("tavrel: ", 0) == 0 ? line.substr(8) : line;
-}
-
-std::string AsSentence(const std::string& line) {
-  std::string text = ForBox(line);
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  return text;
-}
-
 WindowRun::WindowRun(const Options& o, std::ostream& out, std::ostream& err, std::int64_t startNs)
     : m_options(o), m_out(out), m_err(err), m_startNs(startNs) {}
 
+void WindowRun::ReadSettings() {
+  const std::string path = SettingsPath(m_options);
+  std::optional<StoredSettings> file;
+  std::error_code ec;
+  if (!path.empty() && std::filesystem::exists(path, ec)) {
+    StoredSettings stored;
+    std::string error;
+    if (LoadSettingsFile(path, stored, error)) {
+      ApplyStoredSettings(stored, m_options, m_stored);
+      file = stored;
+    } else {
+      const std::string line = "tavrel: " + error +
+                               "; its settings are not used, and it is left as it is until File > "
+                               "Remember Settings is checked again";
+      m_err << line << "\n";
+      m_stored.startNotice = AsSentence(line) + ".";
+    }
+  }
+  m_keeper = std::make_unique<SettingsKeeper>(path, file);
+}
+
 bool WindowRun::Open(std::ostream& reports) {
+  ReadSettings();
   if (!OpenSource(m_options, m_clock, reports, m_err, m_source)) return false;
   std::string error;
   if (!m_options.squarePath.empty()) {
@@ -41,9 +55,18 @@ bool WindowRun::Open(std::ostream& reports) {
       return false;
     }
   }
-  if (!OpenWords(m_options, m_words, error) || !OpenTable(m_options, m_table, error)) {
+  if (!OpenWords(m_options, m_words, error)) {
     m_err << "tavrel: " << error << "\n";
     return false;
+  }
+  if (!OpenTable(m_options, m_table, error)) {
+    m_err << "tavrel: " << error << "\n";
+    if (m_options.Given("--table")) return false;
+    // The settings' table: the start goes on with the built-in one.
+    m_stored.startNotice = AsSentence(error) + ". The built-in table is used.";
+    m_options.table = "default";
+    m_stored.extendedAtStart = false;
+    if (!OpenTable(m_options, m_table, error)) return false;
   }
   m_origin = m_clock.TickCount();
   if (!OpenSink(m_options, m_out, [this] { return m_clock.TickCount() - m_origin; }, m_sink,
@@ -78,6 +101,13 @@ void WindowRun::Fill(WindowParts& parts, bool& joystickFailed) {
   parts.practiceAtStart = !o.practicePath.empty();
   parts.sleep = !o.noSleep;
   parts.hotplugFd = m_source.hotplugFd;
+  parts.settings = m_keeper.get();
+  parts.square = m_stored.square;
+  parts.customDwellMs = m_stored.customDwellMs;
+  parts.extendedAtStart = m_stored.extendedAtStart;
+  parts.onTop = m_stored.onTop;
+  parts.startNotice = m_stored.startNotice;
+  parts.table = o.table == "extended" ? "default" : o.table;
   if (m_source.reopen) {
     parts.reopen = [this, &joystickFailed] {
       if (!m_source.reopen()) return false;

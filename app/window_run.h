@@ -16,6 +16,7 @@
 #include "app/options.h"
 #include "app/output_watch.h"
 #include "app/wiring.h"
+#include "control/prompts.h"
 #include "control/window_parts.h"
 #include "joystick/clock.h"
 #include "joystick/tick_stats.h"
@@ -24,11 +25,6 @@
 #include "control/transcript.h"
 
 namespace tavrel {
-
-// A line of standard error as a box shows it: without "tavrel: ".
-std::string ForBox(const std::string& line);
-// The same as a sentence, from a capital.
-std::string AsSentence(const std::string& line);
 
 class WindowRun {
  public:
@@ -41,6 +37,9 @@ class WindowRun {
   // sink, and checks the square file. False, with what failed said on the
   // error stream, when the window cannot start.
   bool Open(std::ostream& reports);
+  // The settings file of File > Remember Settings, when it is there: a
+  // damaged one is said, left as it is, and not used.
+  void ReadSettings();
   // The window's parts from the command line: the start of a replayed
   // trace goes with the poller's, --stats counts the ticks and the first
   // frame, and with --reconnect a joystick that is back clears
@@ -54,7 +53,11 @@ class WindowRun {
   void Finish();
 
  private:
-  const Options& m_options;
+  // The command line's, with the settings file's where it gave none.
+  Options m_options;
+  // Read from the settings file at the start, into every window's parts.
+  WindowParts m_stored;
+  std::unique_ptr<SettingsKeeper> m_keeper;
   std::ostream& m_out;
   std::ostream& m_err;
   std::int64_t m_startNs;

@@ -61,6 +61,27 @@ bool OpenWords(const Options& o, Words& words, std::string& error) {
   return true;
 }
 
+std::string SettingsPath(const Options& o) {
+  if (o.noSettings) return "";
+  return o.settingsPath.empty() ? DefaultSettingsPath() : o.settingsPath;
+}
+
+void ApplyStoredSettings(const StoredSettings& s, Options& o, WindowParts& parts) {
+  if (!o.Given("--mode")) o.mouseMode = s.mouseMode;
+  if (!o.Given("--dwell")) o.dwellMs = s.dwellMs;
+  if (!o.Given("--complete")) o.complete = s.completion;
+  if (!o.Given("--table")) {
+    o.table = s.table;
+    parts.extendedAtStart = s.extended;
+  }
+  if (!o.Given("--size")) o.sizePercent = s.sizePercent;
+  if (!o.Given("--high-contrast")) o.highContrast = s.highContrast;
+  if (!o.Given("--transcript")) o.transcript = s.transcript;
+  if (!o.Given("--square")) parts.square = s.square;
+  parts.customDwellMs = s.customDwellMs;
+  parts.onTop = s.onTop;
+}
+
 bool OpenTable(const Options& o, std::optional<Alphabet>& table, std::string& error) {
   table = Alphabet::Load(o.table, error);
   return table.has_value();

@@ -13,6 +13,8 @@
 #include <string>
 
 #include "app/options.h"
+#include "control/stored_settings.h"
+#include "control/window_parts.h"
 #include "joystick/driver.h"
 #include "output/input_record.h"
 #include "recognition/alphabet.h"
@@ -85,6 +87,15 @@ bool OpenWords(const Options& o, Words& words, std::string& error);
 // False, with "FILE:LINE: what is wrong" (or what could not be read) in
 // `error`.
 bool OpenTable(const Options& o, std::optional<Alphabet>& table, std::string& error);
+
+// Where File > Remember Settings keeps its file: --settings, else the
+// desktop's place for it; empty with --no-settings or no home.
+std::string SettingsPath(const Options& o);
+// The desktop's place (wiring_linux.cpp, wiring_windows.cpp).
+std::string DefaultSettingsPath();
+// The stored settings into the options, except where the command line
+// gave its own; what the options have no field for goes into `parts`.
+void ApplyStoredSettings(const StoredSettings& stored, Options& o, WindowParts& parts);
 
 // `now` gives the time of a record for --output print. False, with one
 // line in `error` saying what failed and how to fix it.

@@ -296,6 +296,13 @@ int ListOutputs(const Options& o, std::ostream& out) {
   return 0;
 }
 
+std::string DefaultSettingsPath() {
+  const std::string config = Env("XDG_CONFIG_HOME");
+  if (!config.empty()) return config + "/tavrel/settings";
+  const std::string home = Env("HOME");
+  return home.empty() ? "" : home + "/.config/tavrel/settings";
+}
+
 bool WaitReadable(int fd, int timeoutMs) {
   pollfd p{fd, POLLIN, 0};
   // A signal (Ctrl+C) ends the wait early, as a timeout does.

@@ -59,6 +59,13 @@ int ListOutputs(const Options&, std::ostream& out) {
   return 0;
 }
 
+std::string DefaultSettingsPath() {
+  char appData[MAX_PATH];
+  const DWORD n = GetEnvironmentVariableA("APPDATA", appData, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH) return "";
+  return std::string(appData) + "\\Rondel Tavrel\\settings.txt";
+}
+
 bool WaitReadable(int, int timeoutMs) {
   Sleep(static_cast<DWORD>(timeoutMs < 0 ? 0 : timeoutMs));
   return false;

@@ -147,6 +147,11 @@ bool UpdateItem(int command, const Settings& s, ItemState& state) {
       state.radio = s.onTop;
       state.check = true;
       return true;
+    case cmd::kRememberSettings:
+      state.enabled = s.canRemember;
+      state.radio = s.remember;
+      state.check = true;
+      return true;
     case cmd::kSize100:
     case cmd::kSize150:
     case cmd::kSize200:

@@ -17,6 +17,7 @@ namespace cmd {
 inline constexpr int kFileOpen = 57601;
 inline constexpr int kFileSaveAs = 32770;
 inline constexpr int kDefineSquare = 32771;
+inline constexpr int kRememberSettings = 32774;
 inline constexpr int kExit = 32773;
 inline constexpr int kModeMouse = 32780;
 inline constexpr int kModeText = 32781;
@@ -74,6 +75,8 @@ struct Settings {
   bool highContrast = false;
   bool transcript = false;
   bool onTop = true;  // the window stays above the others
+  bool remember = false;     // File > Remember Settings
+  bool canRemember = false;  // there is a place for the settings file
 };
 // What an update handler leaves an item with.
 struct ItemState {

@@ -72,7 +72,9 @@ void CEntryController::StartWindow(const WindowParts& parts, CJoystick& joystick
   SetCompletion(parts.completion);
   SetCompletionOn(parts.completeAtStart);
   if (parts.alphabet) SetAlphabet(*parts.alphabet);
+  if (parts.extendedAtStart) SetExtendedOn(true);
   SetAppearance(parts.appearance);
+  if (parts.square) SetSquareValues(*parts.square);
   if (!parts.squarePath.empty()) {
     std::string error;
     if (!OpenSquareFile(parts.squarePath, error)) m_prompts.ShowError(error);
@@ -451,19 +453,44 @@ void CEntryController::OnDefineSquare() {
 bool CEntryController::OpenSquareFile(const std::string& path, std::string& error) {
   SquareFileValues v;
   if (!LoadSquareFile(path, v, error)) return false;
+  SetSquareValues(v);
+  return true;
+}
+
+void CEntryController::SetSquareValues(const SquareFileValues& v) {
   m_square.SetSquareRect(v.rect);
   m_square.SetEntryRatio(v.entry);
   m_square.SetArmedRatio(v.armed);
   m_view.Invalidate();
-  return true;
 }
 
-bool CEntryController::SaveSquareFile(const std::string& path, std::string& error) const {
+SquareFileValues CEntryController::SquareValues() const {
   SquareFileValues v;
   m_square.GetSquareRect(v.rect);
   m_square.GetEntryRatio(v.entry);
   m_square.GetArmedRatio(v.armed);
-  return tavrel::SaveSquareFile(path, v, error);
+  return v;
+}
+
+bool CEntryController::SaveSquareFile(const std::string& path, std::string& error) const {
+  return tavrel::SaveSquareFile(path, SquareValues(), error);
+}
+
+StoredSettings CEntryController::ToStore(std::int32_t customDwellMs, bool onTop,
+                                         const std::string& table) const {
+  StoredSettings s;
+  s.mouseMode = IsMouseMode();
+  s.dwellMs = m_dwellTime;
+  s.customDwellMs = customDwellMs;
+  s.completion = m_completion != nullptr;
+  s.table = table;
+  s.extended = GetAlphabet().Name() == "extended";
+  s.sizePercent = m_look.sizePercent;
+  s.highContrast = m_look.highContrast;
+  s.transcript = m_look.transcript;
+  s.onTop = onTop;
+  s.square = SquareValues();
+  return s;
 }
 
 void CEntryController::OnFileSaveAs() {

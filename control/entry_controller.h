@@ -19,6 +19,8 @@
 
 #include "control/commands.h"
 #include "control/prompts.h"
+#include "control/square_file.h"
+#include "control/stored_settings.h"
 #include "control/window_parts.h"
 #include "joystick/joystick.h"
 #include "recognition/alphabet.h"
@@ -90,6 +92,12 @@ class CEntryController {
   // file and what went wrong, changes nothing.
   bool OpenSquareFile(const std::string& path, std::string& error);
   bool SaveSquareFile(const std::string& path, std::string& error) const;
+  SquareFileValues SquareValues() const;
+  void SetSquareValues(const SquareFileValues& values);
+  // What File > Remember Settings keeps: the settings in force, with the
+  // front end's own (the Custom item's value, Always on Top) and the table
+  // to come back to.
+  StoredSettings ToStore(std::int32_t customDwellMs, bool onTop, const std::string& table) const;
 
   // Settings.
   void SetMouseMode(bool on) { m_mouseMode = on ? 1 : 0; }

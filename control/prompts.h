@@ -10,6 +10,17 @@
 
 namespace tavrel {
 
+// A line of standard error as a box shows it: without "tavrel: ".
+inline std::string ForBox(const std::string& line) {
+  return line.rfind("tavrel: ", 0) == 0 ? line.substr(8) : line;
+}
+// The same as a sentence, from a capital.
+inline std::string AsSentence(const std::string& line) {
+  std::string text = ForBox(line);
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
+}
+
 struct FileChoice {
   std::string initialName;  // "square.txt"
   std::string defaultExtension;  // ".txt"

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "control/square_file.h"
+
 namespace tavrel {
 
 class AcquisitionDriver;
@@ -58,6 +60,7 @@ constexpr std::int32_t ClientHeight(bool transcript) {
 }
 
 class Transcript;
+class SettingsKeeper;
 
 struct WindowParts {
   AcquisitionDriver* driver = nullptr;
@@ -98,6 +101,17 @@ struct WindowParts {
   // When set, run about once a second: it looks whether the output still
   // reaches the desktop, says so when not, and reopens it.
   std::function<void()> watchOutput;
+  // File > Remember Settings, and what the settings file brought that the
+  // command line has no option for. Without `settings` the item is grey.
+  SettingsKeeper* settings = nullptr;
+  std::optional<SquareFileValues> square;  // over the square file of --square
+  std::int32_t customDwellMs = 300;
+  bool extendedAtStart = false;
+  bool onTop = true;
+  // The table to keep: default, or a table file (extended is its own item).
+  std::string table = "default";
+  // Said in a box once the window is up (a damaged settings file).
+  std::string startNotice;
 };
 
 }  // namespace tavrel

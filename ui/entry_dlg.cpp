@@ -38,10 +38,11 @@ namespace tavrel {
 CEntryDlg* g_entryDlg = nullptr;
 
 CEntryDlg::CEntryDlg(const Parts& parts, QWidget* parent)
-    : QDialog(parent, kNoFocusWindowFlags | Qt::WindowStaysOnTopHint),
+    : QDialog(parent, kNoFocusWindowFlags | (parts.onTop ? Qt::WindowStaysOnTopHint : Qt::Widget)),
       m_parts(parts),
       m_menu(new QMenuBar(this)),
       m_prompts(this) {
+  m_onTop = parts.onTop;
   m_hIcon = AppIcon();
   m_joystick = std::make_unique<CJoystick>(*m_parts.driver, *m_parts.clock);
   setWindowTitle(kCaption);
@@ -101,7 +102,17 @@ bool CEntryDlg::OnInitDialog() {
                         m_parts.timerHost ? *m_parts.timerHost : m_timerHost);
   m_view->SetTranscript(m_parts.transcript);
   m_view->FitToAppearance();
+  // The remembered Custom value; the item's own text while it is the first.
+  QAction* custom = Item(cmd::kDwellCustom);
+  if (custom && CustomValueOf(custom->text().toStdString()) != m_parts.customDwellMs) {
+    custom->setText(QString::fromStdString(CustomItemText(m_parts.customDwellMs)));
+  }
+  if (m_parts.settings) m_parts.settings->Start(Stored());
   UpdateAllItems();
+  if (!m_parts.startNotice.empty()) {
+    const QString notice = QString::fromStdString(m_parts.startNotice);
+    QTimer::singleShot(0, this, [this, notice] { ShowDriverError(notice); });
+  }
 
   m_waitDlg = new CWaitDlg(this);
   m_waitDlg->Show(this, kWaitText);
@@ -261,6 +272,8 @@ void CEntryDlg::UpdateItems(const QList<QAction*>& items) {
   if (!m_square) return;
   Settings settings = m_square->MenuSettings();
   settings.onTop = m_onTop;
+  settings.canRemember = m_parts.settings && m_parts.settings->Available();
+  settings.remember = m_parts.settings && m_parts.settings->Remembering();
   for (QAction* item : items) {
     if (item->isSeparator() || item->menu()) continue;
     ItemState state{item->isEnabled(), item->isChecked()};
@@ -273,6 +286,27 @@ void CEntryDlg::UpdateItems(const QList<QAction*>& items) {
 void CEntryDlg::UpdateAllItems() {
   for (QAction* top : m_menu->actions()) UpdateItems(top->menu()->actions());
   ShowMode();
+  KeepSettings();
+}
+
+StoredSettings CEntryDlg::Stored() const {
+  const QAction* custom = Item(cmd::kDwellCustom);
+  return m_square->ToStore(custom ? CustomValueOf(custom->text().toStdString()) : m_parts.customDwellMs,
+                           m_onTop, m_parts.table);
+}
+
+void CEntryDlg::KeepSettings() {
+  std::string error;
+  if (m_square && m_parts.settings && !m_parts.settings->Changed(Stored(), error)) {
+    ShowDriverError(QString::fromStdString(AsSentence(error)) + ".");
+  }
+}
+
+void CEntryDlg::OnRememberSettings() {
+  std::string error;
+  if (!m_parts.settings->SetRemembering(!m_parts.settings->Remembering(), Stored(), error)) {
+    ShowDriverError(QString::fromStdString(AsSentence(error)) + ".");
+  }
 }
 
 void CEntryDlg::ShowMode() {
@@ -303,6 +337,7 @@ bool CEntryDlg::OnCommand(int command) {
       {cmd::kAbout, &CEntryDlg::OnAbout},
       {cmd::kGestureChart, &CEntryDlg::OnGestureChart}, {cmd::kPractice, &CEntryDlg::OnPractice},
       {cmd::kAlwaysOnTop, &CEntryDlg::OnAlwaysOnTop},
+      {cmd::kRememberSettings, &CEntryDlg::OnRememberSettings},
   };
   if (IsDwellCommand(command)) OnDwell(command);
   if (IsViewCommand(command)) OnView(command);

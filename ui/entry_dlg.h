@@ -100,6 +100,11 @@ class CEntryDlg : public QDialog {
   void OnExtendedTable();
   void OnView(int command);
   void OnAlwaysOnTop();
+  void OnRememberSettings();
+  // The settings in force, as File > Remember Settings keeps them.
+  StoredSettings Stored() const;
+  // Writes them when they changed and the item is checked.
+  void KeepSettings();
   void OnDwell(int command);
   void OnAbout();
   void OnGestureChart();

@@ -189,12 +189,21 @@ bool CEntryDlg::OnInitDialog() {
   // Shown now, without taking the keyboard; the dialog manager then shows
   // nothing again.
   ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
-  SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  m_onTop = m_parts.onTop;
+  SetWindowPos(m_hWnd, m_onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   m_square->StartWindow(m_parts, *m_joystick, m_timerHost);
   // A size that does not fit the screen gives way, as from the menu.
   const RECT work = WorkArea();
   FitOnScreen({(work.left + work.right) / 2, (work.top + work.bottom) / 2});
+  // The remembered Custom value; the item's own text while it is the first.
+  if (CustomDwell() != m_parts.customDwellMs) {
+    ModifyMenuA(GetSubMenu(m_menu, 2), cmd::kDwellCustom, MF_BYCOMMAND | MF_STRING,
+                cmd::kDwellCustom, CustomItemText(m_parts.customDwellMs).c_str());
+  }
+  if (m_parts.settings) m_parts.settings->Start(Stored());
   UpdateAllItems();
+  if (!m_parts.startNotice.empty()) ShowDriverError(m_parts.startNotice);
 
   m_waitDlg = CWaitDlg::Create(m_hWnd);
   if (m_waitDlg) m_waitDlg->Show(m_hWnd, kAcquiringText);
@@ -324,10 +333,34 @@ void CEntryDlg::ShowDriverError(const std::string& message) {
   if (m_hWnd) ShowNotice(m_hWnd, message);
 }
 
-void CEntryDlg::UpdateItems(HMENU popup) {
-  if (!m_square) return;
+Settings CEntryDlg::MenuState() const {
   Settings settings = m_square->MenuSettings();
   settings.onTop = m_onTop;
+  settings.canRemember = m_parts.settings && m_parts.settings->Available();
+  settings.remember = m_parts.settings && m_parts.settings->Remembering();
+  return settings;
+}
+
+std::int32_t CEntryDlg::CustomDwell() const {
+  char text[128] = {};
+  GetMenuStringA(GetSubMenu(m_menu, 2), cmd::kDwellCustom, text, sizeof text, MF_BYCOMMAND);
+  return CustomValueOf(text);
+}
+
+StoredSettings CEntryDlg::Stored() const {
+  return m_square->ToStore(CustomDwell(), m_onTop, m_parts.table);
+}
+
+void CEntryDlg::KeepSettings() {
+  std::string error;
+  if (m_square && m_parts.settings && !m_parts.settings->Changed(Stored(), error)) {
+    ShowDriverError(AsSentence(error) + ".");
+  }
+}
+
+void CEntryDlg::UpdateItems(HMENU popup) {
+  if (!m_square) return;
+  const Settings settings = MenuState();
   const int count = GetMenuItemCount(popup);
   for (int i = 0; i < count; ++i) {
     if (GetSubMenu(popup, i)) continue;
@@ -344,6 +377,7 @@ void CEntryDlg::UpdateAllItems() {
     if (HMENU popup = GetSubMenu(m_menu, i)) UpdateItems(popup);
   }
   ShowMode();
+  KeepSettings();
 }
 
 void CEntryDlg::ShowMode() {
@@ -361,9 +395,7 @@ bool CEntryDlg::OnCommand(int command) {
   if (!m_square || !m_menu) return false;
   const UINT id = static_cast<UINT>(command);
   if (GetMenuState(m_menu, id, MF_BYCOMMAND) == static_cast<UINT>(-1)) return false;
-  Settings settings = m_square->MenuSettings();
-  settings.onTop = m_onTop;
-  Update(m_menu, id, MF_BYCOMMAND, command, settings);
+  Update(m_menu, id, MF_BYCOMMAND, command, MenuState());
   if (!StateOf(m_menu, id, MF_BYCOMMAND).enabled) return false;
   switch (command) {
     case cmd::kFileOpen:
@@ -405,6 +437,13 @@ bool CEntryDlg::OnCommand(int command) {
       SetWindowPos(m_hWnd, m_onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       break;
+    case cmd::kRememberSettings: {
+      std::string error;
+      if (!m_parts.settings->SetRemembering(!m_parts.settings->Remembering(), Stored(), error)) {
+        ShowDriverError(AsSentence(error) + ".");
+      }
+      break;
+    }
     default:
       if (IsViewCommand(command)) {
         RECT before;
@@ -447,10 +486,8 @@ void CEntryDlg::OnDwell(int command) {
   if (command != cmd::kDwellCustom) return;
   // Custom: the Dwell popup's item holds the last custom value.
   HMENU dwell = GetSubMenu(m_menu, 2);
-  char text[128] = {};
-  GetMenuStringA(dwell, cmd::kDwellCustom, text, sizeof text, MF_BYCOMMAND);
   CNumDlg box(m_hWnd);
-  box.m_number = static_cast<std::uint32_t>(CustomValueOf(text));
+  box.m_number = static_cast<std::uint32_t>(CustomDwell());
   FocusKeeper keeper;
   if (box.DoModal() != IDOK || !m_square) return;
   m_square->SetDwellTime(static_cast<std::int32_t>(box.m_number));

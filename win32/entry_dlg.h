@@ -99,6 +99,13 @@ class CEntryDlg : public View {
   void ShowMode();
   // Over the square's upper half: the mode, or the joystick to plug in.
   void DrawHint(HDC dc, const char* hint) const;
+  // What the update rules read: the controller's settings and the window's.
+  Settings MenuState() const;
+  std::int32_t CustomDwell() const;  // the Custom item's value
+  // The settings in force, as File > Remember Settings keeps them.
+  StoredSettings Stored() const;
+  // Writes them when they changed and the item is checked.
+  void KeepSettings();
   // The window's size for the client area `look` asks for.
   void FitClientArea(const Appearance& look);
   // The size of the view settings, about `centre` and inside its screen's

@@ -104,6 +104,77 @@ TEST_F(Menus, TheMenuIsBuiltFromTheTableAndStartsWithTextAndMediumMarked) {
   EXPECT_TRUE(dlg->Item(cmd::kDefineSquare)->isEnabled());
 }
 
+// Unchecked, the item writes nothing; checked, every change is in the file
+// at once; unchecked again, the file is gone.
+TEST_F(Menus, RememberSettingsKeepsEachChangeWhileCheckedAndDeletesTheFileWhenNot) {
+  testing::TestDir temp("tavrel-remember");
+  const std::string path = (temp.path / "tavrel" / "settings").string();
+  SettingsKeeper keeper(path, std::nullopt);
+  settings = &keeper;
+  Open();
+  QAction* remember = dlg->Item(cmd::kRememberSettings);
+  ASSERT_NE(remember, nullptr);
+  EXPECT_TRUE(remember->isEnabled());
+  EXPECT_FALSE(remember->isChecked());
+  dlg->OnCommand(cmd::kDwellLong);
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  dlg->OnCommand(cmd::kRememberSettings);
+  EXPECT_TRUE(remember->isChecked());
+  StoredSettings s;
+  std::string error;
+  ASSERT_TRUE(LoadSettingsFile(path, s, error)) << error;
+  EXPECT_EQ(s.dwellMs, 210);
+  ASSERT_TRUE(s.square.has_value());
+  EXPECT_EQ(s.square->rect, (Rect{15, 15, 315, 315}));
+  dlg->OnCommand(cmd::kSize150);
+  dlg->OnCommand(cmd::kHighContrast);
+  dlg->OnCommand(cmd::kAlwaysOnTop);
+  dlg->OnCommand(cmd::kModeMouse);
+  ASSERT_TRUE(LoadSettingsFile(path, s, error)) << error;
+  EXPECT_EQ(s.sizePercent, 150);
+  EXPECT_TRUE(s.highContrast);
+  EXPECT_FALSE(s.onTop);
+  EXPECT_TRUE(s.mouseMode);
+
+  dlg->OnCommand(cmd::kRememberSettings);
+  EXPECT_FALSE(remember->isChecked());
+  EXPECT_FALSE(std::filesystem::exists(path));
+  dlg->OnCommand(cmd::kModeText);
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// What the file brought is what the window shows, marks included.
+TEST_F(Menus, AWindowStartedFromRememberedSettingsShowsThem) {
+  testing::TestDir temp("tavrel-remembered");
+  StoredSettings s;
+  s.dwellMs = 60;
+  s.customDwellMs = 750;
+  s.onTop = false;
+  s.square = SquareFileValues{{40, 30, 290, 300}, {0.3f, 0.3f}, {0.4f, 0.4f}};
+  const std::string path = (temp.path / "settings").string();
+  std::string error;
+  ASSERT_TRUE(SaveSettingsFile(path, s, error));
+  SettingsKeeper keeper(path, s);
+  settings = &keeper;
+  Open({}, [&s](CEntryDlg::Parts& parts) {
+    parts.dwellMs = s.dwellMs;
+    parts.customDwellMs = s.customDwellMs;
+    parts.onTop = s.onTop;
+    parts.square = s.square;
+  });
+  EXPECT_TRUE(dlg->Item(cmd::kRememberSettings)->isChecked());
+  EXPECT_TRUE(dlg->Item(cmd::kDwellVeryShort)->isChecked());
+  EXPECT_EQ(dlg->Item(cmd::kDwellCustom)->text(), "Custom...\t750");
+  EXPECT_FALSE(dlg->Item(cmd::kAlwaysOnTop)->isChecked());
+  EXPECT_FALSE(dlg->windowFlags() & Qt::WindowStaysOnTopHint);
+  Rect r;
+  C().Square().GetSquareRect(r);
+  EXPECT_EQ(r, s.square->rect);
+  // Starting wrote nothing.
+  EXPECT_EQ(testing::TestDir::Read(path), FormatSettings(s));
+}
+
 // Every setting command, by a click on its item or by its access key, and
 // the marks the popups show after it.
 TEST_F(Menus, ItemsAndAccessKeysSetTheModeAndTheDwellAndTheMarksFollow) {

@@ -107,7 +107,9 @@ class Window : public ::testing::Test {
   }
   void TearDown() override { dlg.reset(); }
 
-  void Open(const std::string& squarePath = {}) {
+  // `adjust` changes the parts before the window is made.
+  void Open(const std::string& squarePath = {},
+            const std::function<void(CEntryDlg::Parts&)>& adjust = {}) {
     CEntryDlg::Parts parts;
     parts.driver = &driver;
     parts.clock = &clock;
@@ -115,6 +117,8 @@ class Window : public ::testing::Test {
     parts.squarePath = squarePath;
     parts.router = &router;
     parts.practice = practice;
+    parts.settings = settings;
+    if (adjust) adjust(parts);
     dlg = std::make_unique<CEntryDlg>(parts);
     dlg->OnInitDialog();
     dlg->show();
@@ -170,6 +174,7 @@ class Window : public ::testing::Test {
   KeyRouter router{sink};
   CEventOutput output{router};
   PracticeSetup practice;
+  SettingsKeeper* settings = nullptr;  // File > Remember Settings' file
   std::unique_ptr<CEntryDlg> dlg;
 };
 

@@ -690,6 +690,50 @@ TEST_F(WindowProgram, ASecondStartRaisesTheFirstAndGoes) {
   EXPECT_EQ(third.Wait(10000), 0) << third.Err();
 }
 
+// The settings file of File > Remember Settings at the start: what it
+// holds, the command line winning for its run, and a damaged file said
+// and left alone.
+TEST_F(WindowProgram, StartsWithTheRememberedSettingsUnlessTheCommandLineSaysOtherwise) {
+  const std::string trace = Write("rest.trace", "0 2.96 2.79 0\n");
+  const std::string kept = "size = 150\nalways-on-top = off\n";
+  const std::string settings = Write("settings", kept);
+  const struct {
+    std::vector<std::string> more;
+    int width;
+    bool above;
+  } rows[] = {{{}, 495, false}, {{"--size", "100"}, 330, false}, {{"--no-settings"}, 330, true}};
+  for (const auto& row : rows) {
+    std::vector<std::string> args = {"--source", "replay:" + trace, "--output", "none",
+                                     "--settings", settings};
+    args.insert(args.end(), row.more.begin(), row.more.end());
+    SCOPED_TRACE(args.back());
+    Process p(Tavrel(args));
+    const Window w = desktop.Find("Tavrel");
+    ASSERT_NE(w, 0u) << p.Err();
+    for (int i = 0; i < 100 && !desktop.Framed(w); ++i) usleep(50 * 1000);
+    int width = 0, height = 0;
+    desktop.Pixels(w, width, height);
+    EXPECT_EQ(width, row.width);
+    EXPECT_EQ(desktop.HasState(w, "_NET_WM_STATE_ABOVE", row.above), row.above);
+    desktop.Close(w);
+    EXPECT_EQ(p.Wait(10000), 0) << p.Err();
+    EXPECT_EQ(p.Err(), "");
+  }
+  EXPECT_EQ(temp.Read(settings), kept) << "a start writes nothing";
+
+  const std::string damaged = Write("damaged", "size = 175\n");
+  Process p(Tavrel({"--source", "replay:" + trace, "--output", "none", "--settings", damaged}));
+  const Window w = desktop.Find("Tavrel");
+  ASSERT_NE(w, 0u) << p.Err();
+  EXPECT_NE(desktop.Find("tavrel"), 0u) << "the box that says so";
+  desktop.Close(w);
+  EXPECT_EQ(p.Wait(10000), 0) << p.Err();
+  EXPECT_EQ(p.Err(), "tavrel: " + damaged + ":1: size takes 100, 150, 200 or 300, not '175'; its "
+                     "settings are not used, and it is left as it is until File > Remember "
+                     "Settings is checked again\n");
+  EXPECT_EQ(temp.Read(damaged), "size = 175\n");
+}
+
 TEST_F(WindowProgram, JoystickFailingWhileSettlingSaysWhyOnceAndTheWindowStillCloses) {
   const std::string trace = Write("failing.trace", "0 2.96 2.79 0 -5\n");
   Process tavrel(Tavrel({"--source", "replay:" + trace, "--output", "none"}));

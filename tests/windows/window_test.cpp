@@ -10,10 +10,13 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <filesystem>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +28,7 @@
 #include "control/square_file.h"
 #include "joystick/clock.h"
 #include "joystick/joystick.h"
+#include "tests/fakes/test_dir.h"
 #include "output/event_output.h"
 #include "output/key_router.h"
 #include "output/sinks/text/text_sink.h"
@@ -221,6 +225,7 @@ class Win32Window : public ::testing::Test {
     parts.router = &router;
     parts.practice.seed = 7;
     parts.reopen = reopen;
+    parts.settings = settings;
     dlg = std::make_unique<CEntryDlg>(parts);
     ASSERT_NE(dlg->Create(), nullptr);
     Settle(200);
@@ -260,6 +265,7 @@ class Win32Window : public ::testing::Test {
 
   CEntryApp app;
   std::function<bool()> reopen;
+  SettingsKeeper* settings = nullptr;  // File > Remember Settings' file
   ScriptedDriver driver;
   SteadyClock clock;
   TextSink sink;
@@ -963,6 +969,37 @@ TEST_F(Win32Window, WithNoJoystickAtTheStartItSaysPlugItInAndTakesItUp) {
   EXPECT_EQ(TextOf(W()), "Tavrel");
   ASSERT_TRUE(WaitFor([&] { return dlg->WaitDlg() == nullptr; }, 5000));
   EXPECT_EQ(Grab().Count(hint), 0);
+}
+
+// Unchecked, the item writes nothing; checked, every change is in the file
+// at once; unchecked again, the file is gone.
+TEST_F(Win32Window, RememberSettingsKeepsEachChangeWhileCheckedAndDeletesTheFileWhenNot) {
+  testing::TestDir temp("tavrel-remember");
+  const std::string path = (temp.path / "Rondel Tavrel" / "settings.txt").string();
+  SettingsKeeper keeper(path, std::nullopt);
+  settings = &keeper;
+  Open();
+  OpenPopups();
+  EXPECT_FALSE(Grayed(cmd::kRememberSettings));
+  EXPECT_FALSE(Marked(cmd::kRememberSettings));
+  Command(cmd::kDwellLong);
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  Command(cmd::kRememberSettings);
+  OpenPopups();
+  EXPECT_TRUE(Marked(cmd::kRememberSettings));
+  Command(cmd::kSize150);
+  Command(cmd::kAlwaysOnTop);
+  StoredSettings s;
+  std::string error;
+  ASSERT_TRUE(LoadSettingsFile(path, s, error)) << error;
+  EXPECT_EQ(s.dwellMs, 210);
+  EXPECT_EQ(s.sizePercent, 150);
+  EXPECT_FALSE(s.onTop);
+  EXPECT_EQ(s.customDwellMs, 300);
+
+  Command(cmd::kRememberSettings);
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace
