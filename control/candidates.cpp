@@ -15,7 +15,9 @@ namespace {
 
 // Dark blue: apart from the black square and the red dots, read at a glance.
 constexpr Rgb kCandidateColour{0, 0, 170};
-constexpr std::int32_t kLargest = 20, kSmallest = 9;
+// A word is never drawn smaller than the least size: a long one is cut
+// short with an ellipsis instead, so that it reads as well as a short one.
+constexpr std::int32_t kLargest = 20, kSmallest = 14;
 
 Rgb ColourFor(const CEntryController& controller) {
   return controller.GetAppearance().highContrast ? kHighContrastText : kCandidateColour;
@@ -37,9 +39,17 @@ void DrawCandidates(Canvas& canvas, const CEntryController& controller) {
       square.Corner(k).GetEntryRect(box);
       // As large as fits the corner's width: a letter is about 0.6 of its height wide.
       const auto width = static_cast<std::int32_t>(box.right - box.left);
-      const auto letters = static_cast<std::int32_t>(word.size());
-      const std::int32_t height = std::clamp(width * 10 / (6 * letters + 6), kSmallest, kLargest);
-      canvas.Text(box, word, height);
+      std::u32string letters = Utf32(word).value_or(U"");
+      const auto count = static_cast<std::int32_t>(letters.size());
+      std::int32_t height = std::min(width * 10 / (6 * count + 6), kLargest);
+      if (height < kSmallest) {
+        const std::int32_t fit = std::max(2, (width * 10 / kSmallest - 6) / 6);
+        letters = letters.substr(0, static_cast<std::size_t>(fit - 1)) + U"\u2026";
+        height = kSmallest;
+      }
+      std::string shown;
+      for (const char32_t c : letters) shown += Utf8(c);
+      canvas.Text(box, shown, height);
     }
   }
   canvas.SelectPen(old);

@@ -29,6 +29,22 @@ std::string Transcript::Shown() const {
   return shown;
 }
 
+void TranscriptLines(std::u32string_view all, std::size_t perLine, std::u32string& top,
+                     std::u32string& bottom) {
+  // Where the last line of `text` starts.
+  const auto lineStart = [perLine](std::u32string_view text) -> std::size_t {
+    if (text.size() <= perLine) return 0;
+    const std::size_t from = text.size() - perLine;
+    if (text[from - 1] == U' ') return from;
+    const std::size_t space = text.find(U' ', from);
+    return space == std::u32string_view::npos ? from : space + 1;
+  };
+  const std::size_t second = lineStart(all);
+  bottom = std::u32string(all.substr(second));
+  const std::u32string_view rest = all.substr(0, second);
+  top = std::u32string(rest.substr(lineStart(rest)));
+}
+
 void DrawTranscript(Canvas& canvas, const CEntryController& controller, const Transcript& transcript) {
   const Appearance& look = controller.GetAppearance();
   if (!look.transcript) return;
@@ -41,13 +57,15 @@ void DrawTranscript(Canvas& canvas, const CEntryController& controller, const Tr
     canvas.Text(first, "Mouse mode", 22);
     canvas.Text(second, "nothing is typed", 18);
   } else {
-    // The newest characters on the second line, as on a page.
     const std::u32string all = Utf32(transcript.Shown()).value_or(U"");
-    const std::size_t split = all.size() > static_cast<std::size_t>(kHalf) ? all.size() - kHalf : 0;
-    std::string top, bottom;
-    for (std::size_t i = 0; i < all.size(); ++i) (i < split ? top : bottom) += Utf8(all[i]);
-    canvas.Text(first, top, 22);
-    canvas.Text(second, bottom, 22);
+    std::u32string lines[2];
+    TranscriptLines(all, static_cast<std::size_t>(kHalf), lines[0], lines[1]);
+    std::string shown[2];
+    for (int i = 0; i < 2; ++i) {
+      for (const char32_t c : lines[i]) shown[i] += Utf8(c);
+    }
+    canvas.Text(first, shown[0], 22);
+    canvas.Text(second, shown[1], 22);
   }
   canvas.SelectPen(old);
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "output/input_record.h"
 #include "output/sinks/text/text_sink.h"
@@ -28,6 +29,12 @@ class Transcript : public InputSink {
   InputSink& m_next;
   TextSink m_text;
 };
+
+// The strip's two lines of `all`, each at most `perLine` characters: the
+// newest on the second, as on a page, and each line starting at a word's
+// start when a space lets it (a word longer than the line is cut).
+void TranscriptLines(std::u32string_view all, std::size_t perLine, std::u32string& top,
+                     std::u32string& bottom);
 
 class Canvas;
 class CEntryController;

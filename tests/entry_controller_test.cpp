@@ -674,6 +674,24 @@ TEST_F(Controller, APickTypesTheRestOfTheWordAndABackspaceTakesItBack) {
   EXPECT_EQ(Printed(), Concat({Keys(9000, {"0x0001"}), Keys(9165, {"0x0004", "0x0008", "0x006E"})}));
 }
 
+// The words offered, drawn at their pick corners: a long one is cut short
+// with an ellipsis at the least size rather than shrunk below it.
+TEST_F(Controller, OfferedWordsAreNeverDrawnSmallerThanTheLeastSize) {
+  WordList words;
+  std::string error;
+  ASSERT_TRUE(WordList::Parse("responsibility\t9\nred\t5\n", "words", words, error)) << error;
+  Completion completion(words);
+  c.SetCompletion(&completion);
+  c.SetCompletionOn(true);
+  completion.Typed('r');
+  ASSERT_EQ(completion.Candidates()[0], "responsibility");
+  testing::RecordingCanvas shown;
+  DrawCandidates(shown, c);
+  ASSERT_EQ(shown.log.size(), 4u) << shown.log.size();
+  EXPECT_EQ(shown.log[1].substr(shown.log[1].rfind(' ') - 2), "14 responsibi\u2026");
+  EXPECT_EQ(shown.log[2].substr(shown.log[2].rfind(' ') - 2), "20 red");
+}
+
 // A stroke of the extended table for `value`, ended by a dwell at `t`,
 // and what it sent.
 class ExtendedController : public Controller {
@@ -779,6 +797,30 @@ TEST(Transcript, KeepsTheLastFortyCharactersAndPassesEveryRecordOn) {
   const std::u32string shown = Utf32(transcript.Shown()).value_or(U"");
   EXPECT_EQ(shown.size(), Transcript::kCharacters);
   EXPECT_EQ(shown.back(), 0x20ACu);
+}
+
+// The strip's two lines break between words wherever a space allows.
+TEST(Transcript, ItsLinesBreakBetweenWords) {
+  const struct {
+    std::u32string all, top, bottom;
+  } rows[] = {
+      {U"short", U"", U"short"},
+      {U"the quick brown fox jumps", U"the quick ", U"brown fox jumps"},
+      {U"aaaaaaaaaa bbbbbbbbbbbbbbbbbbbb", U"aaaaaaaaaa ", U"bbbbbbbbbbbbbbbbbbbb"},
+      // A word longer than a line is cut.
+      {U"abcdefghijklmnopqrstuvwxyz", U"abcdef", U"ghijklmnopqrstuvwxyz"},
+      // Older text that does not fit goes, from a word's start.
+      {U"one two three four five six seven eight nine ten", U"three four five six ",
+       U"seven eight nine ten"},
+  };
+  for (const auto& row : rows) {
+    std::u32string top, bottom;
+    TranscriptLines(row.all, 20, top, bottom);
+    const std::string named(row.all.begin(), row.all.end());  // ASCII here
+    EXPECT_TRUE(top == row.top) << named;
+    EXPECT_TRUE(bottom == row.bottom) << named;
+    EXPECT_LE(top.size(), 20u);
+  }
 }
 
 }  // namespace

@@ -81,8 +81,6 @@ void CSquareView::paintEvent(QPaintEvent* event) {
   DrawBackground(canvas, {0, 0, kClientSize, ClientHeight(look.transcript)}, contrast);
   DrawMainWindow(canvas, m_controller->SquareArea(), m_controller->DwellZone(),
                  m_controller->Square(), contrast);
-  DrawEntryState(canvas, *m_controller);
-  if (m_transcript) DrawTranscript(canvas, *m_controller, *m_transcript);
   const QRect area = event->rect();
   for (const Dot& d : m_dots) {
     QRect box;
@@ -90,6 +88,9 @@ void CSquareView::paintEvent(QPaintEvent* event) {
       DrawMark(canvas, d.p, d.colour, contrast);
     }
   }
+  // The words over the stroke's dots, never under them.
+  DrawEntryState(canvas, *m_controller);
+  if (m_transcript) DrawTranscript(canvas, *m_controller, *m_transcript);
   if (const char* hint = m_controller->Hint()) {
     // Plainly not the square of text mode: a hint over its upper half.
     const Rect a = Scaled(m_controller->SquareArea(), percent);

@@ -522,8 +522,14 @@ void CEntryDlg::DrawDot(Point p, Rgb colour) {
   if (!dc) return;
   {
     GdiCanvas gdi(dc);
+    const bool contrast = m_square->GetAppearance().highContrast;
     ScaledCanvas canvas(gdi, Percent());
-    DrawMark(canvas, p, colour, m_square->GetAppearance().highContrast);
+    DrawMark(canvas, p, colour, contrast);
+    // The words over the stroke's dots, never under them: drawn again
+    // within the mark alone, so that nothing else is drawn twice.
+    const Rect mark = Scaled(MarkRect(p, contrast), Percent());
+    IntersectClipRect(dc, mark.left, mark.top, mark.right + 1, mark.bottom + 1);
+    DrawEntryState(canvas, *m_square);
   }
   ReleaseDC(m_hWnd, dc);
 }

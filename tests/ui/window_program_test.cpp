@@ -281,6 +281,15 @@ class WindowProgram : public ::testing::Test {
   static void ExpectNoSanitizerReport(const Process& p) {
     EXPECT_EQ(p.Err().find("Sanitizer"), std::string::npos) << p.Err();
   }
+  // The program's own lines of standard error, without the sanitizers' notes.
+  static std::string Said(const Process& p) {
+    std::istringstream lines(p.Err());
+    std::string said;
+    for (std::string l; std::getline(lines, l);) {
+      if (l.rfind("tavrel: ", 0) == 0) said += l + "\n";
+    }
+    return said;
+  }
   struct Picture {
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
@@ -717,7 +726,8 @@ TEST_F(WindowProgram, StartsWithTheRememberedSettingsUnlessTheCommandLineSaysOth
     EXPECT_EQ(desktop.HasState(w, "_NET_WM_STATE_ABOVE", row.above), row.above);
     desktop.Close(w);
     EXPECT_EQ(p.Wait(10000), 0) << p.Err();
-    EXPECT_EQ(p.Err(), "");
+    EXPECT_EQ(Said(p), "");
+    ExpectNoSanitizerReport(p);
   }
   EXPECT_EQ(temp.Read(settings), kept) << "a start writes nothing";
 
@@ -728,7 +738,7 @@ TEST_F(WindowProgram, StartsWithTheRememberedSettingsUnlessTheCommandLineSaysOth
   EXPECT_NE(desktop.Find("tavrel"), 0u) << "the box that says so";
   desktop.Close(w);
   EXPECT_EQ(p.Wait(10000), 0) << p.Err();
-  EXPECT_EQ(p.Err(), "tavrel: " + damaged + ":1: size takes 100, 150, 200 or 300, not '175'; its "
+  EXPECT_EQ(Said(p), "tavrel: " + damaged + ":1: size takes 100, 150, 200 or 300, not '175'; its "
                      "settings are not used, and it is left as it is until File > Remember "
                      "Settings is checked again\n");
   EXPECT_EQ(temp.Read(damaged), "size = 175\n");
