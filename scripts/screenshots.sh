@@ -22,8 +22,8 @@ if [ -z "${TAVREL_SCREENSHOTS_INNER:-}" ]; then
   TAVREL_SCREENSHOTS_INNER=1 exec ./scripts/with-xvfb.sh --openbox "$0" "$out"
 fi
 
-shoot() {  # NAME: the middle of the screen, where the window and its boxes are
-  import -window root -crop 560x470+360+290 +repage "$out/$1.png"
+shoot() {  # NAME [GEOMETRY]: the middle of the screen, where the window and its boxes are
+  import -window root -crop "${2:-560x470+360+290}" +repage "$out/$1.png"
   echo "screenshots: $out/$1.png"
 }
 
@@ -48,7 +48,8 @@ sleep 0.4
 xdotool key d
 sleep 4
 xdotool mousemove $((x + 165)) $((y + 400))
-shoot tracing
+# The question beside the square: the whole width from the window on.
+shoot tracing 920x470+360+290
 xdotool key Escape
 sleep 0.5
 # The Dwell menu open: File, then two steps to the right.

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "ui/focus_keeper.h"
+#include "ui/placement.h"
 
 namespace tavrel {
 namespace {
@@ -74,6 +75,11 @@ Prompts::Answer QtPrompts::AskYesNoCancel(const std::string& caption, const std:
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_owner);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);
+  // Beside the square, whose traced dots it would hide.
+  if (m_owner) {
+    box.adjustSize();
+    PlaceBeside(box, *m_owner, box.width());
+  }
   switch (box.exec()) {
     case QMessageBox::Yes:
       return Answer::Yes;

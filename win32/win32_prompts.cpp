@@ -21,9 +21,37 @@ std::string Win32Prompts::Win32Filter(const std::string& filter) {
   return out;
 }
 
+namespace {
+
+// The system centres a message box over its owner; the question of Define
+// Square goes beside it, so as not to hide the traced dots. The box is
+// moved when it first activates, the one moment a thread hook sees it.
+HWND g_besideOwner = nullptr;
+HHOOK g_placeHook = nullptr;
+LRESULT CALLBACK PlaceBox(int code, WPARAM w, LPARAM l) {
+  if (code == HCBT_ACTIVATE && g_besideOwner) {
+    const HWND box = reinterpret_cast<HWND>(w);
+    RECT r;
+    GetWindowRect(box, &r);
+    const LONG width = r.right - r.left;
+    const RECT placed = PlaceBesideOwner(g_besideOwner, width, r.bottom - r.top, width);
+    SetWindowPos(box, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    g_besideOwner = nullptr;
+  }
+  return CallNextHookEx(g_placeHook, code, w, l);
+}
+
+}  // namespace
+
 Prompts::Answer Win32Prompts::AskYesNoCancel(const std::string& caption, const std::string& text) {
   FocusKeeper keeper;
-  switch (MessageBoxA(m_owner, text.c_str(), caption.c_str(), MB_YESNOCANCEL | MB_ICONINFORMATION)) {
+  g_besideOwner = m_owner;
+  g_placeHook = SetWindowsHookExA(WH_CBT, PlaceBox, nullptr, GetCurrentThreadId());
+  const int answer = MessageBoxA(m_owner, text.c_str(), caption.c_str(), MB_YESNOCANCEL | MB_ICONINFORMATION);
+  if (g_placeHook) UnhookWindowsHookEx(g_placeHook);
+  g_placeHook = nullptr;
+  g_besideOwner = nullptr;
+  switch (answer) {
     case IDYES:
       return Answer::Yes;
     case IDNO:

@@ -394,6 +394,9 @@ TEST_F(Window, TraceSquareThroughTheRealBoxDrawsYellowDotsAndYesMovesTheSquare) 
     // The frame as its window knows it: the widget's may keep what Qt made of
     // the frame while the window manager was still putting it round the box.
     const QRect boxOnScreen = box->windowHandle()->frameGeometry().adjusted(-4, -4, 4, 4);
+    // Beside the square, not over the dots.
+    EXPECT_FALSE(box->windowHandle()->frameGeometry().intersects(dlg->frameGeometry()))
+        << box->x() << " " << dlg->x();
     int seen = 0;
     for (const CSquareView::Dot& d : dots) {
       EXPECT_EQ(d.colour, kYellow);

@@ -871,6 +871,7 @@ TEST_F(Win32Window, TraceSquareThroughTheRealBoxDrawsYellowDotsAndYesMovesTheSqu
   HWND box = nullptr;
   std::string said;
   bool tracing = false;
+  bool besideTheSquare = false;
   int yellow = 0;
   // Holds the stick at `v` for `ms` while the box waits.
   const auto hold = [&](Volts v, int ms) {
@@ -888,6 +889,10 @@ TEST_F(Win32Window, TraceSquareThroughTheRealBoxDrawsYellowDotsAndYesMovesTheSqu
                      box = FindBox("Trace Square");
                      if (!box) return false;
                      said = MessageOf(box);
+                     RECT b, m, overlap;
+                     GetWindowRect(box, &b);
+                     GetWindowRect(W(), &m);
+                     besideTheSquare = !IntersectRect(&overlap, &b, &m);
                      tracing = C().IsTracing();
                      return true;
                    },
@@ -902,6 +907,7 @@ TEST_F(Win32Window, TraceSquareThroughTheRealBoxDrawsYellowDotsAndYesMovesTheSqu
     EXPECT_TRUE(script.Done());
   }
   EXPECT_EQ(said, CEntryController::kTraceText);
+  EXPECT_TRUE(besideTheSquare) << "over the traced dots";
   EXPECT_TRUE(tracing);
   EXPECT_GT(yellow, 40) << "the traced points are drawn at once, in yellow";
   EXPECT_FALSE(C().IsTracing());
