@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "ui/focus_keeper.h"
+#include "ui/look.h"
 #include "ui/icons.h"
 #include "ui/placement.h"
 
@@ -39,6 +40,7 @@ void RunAboutBox(QWidget* owner) {
   ok->setGeometry(98, 130, 75, 23);
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+  DressFixed(box);
   if (owner) CentreOver(box, *owner);
   box.exec();
 }

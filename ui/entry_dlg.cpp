@@ -29,6 +29,7 @@
 #include "ui/focus_keeper.h"
 #include "ui/icons.h"
 #include "ui/num_dlg.h"
+#include "ui/look.h"
 #include "ui/placement.h"
 #include "ui/square_view.h"
 #include "ui/wait_dlg.h"
@@ -101,6 +102,8 @@ bool CEntryDlg::OnInitDialog() {
   m_square->StartWindow(m_parts, *m_joystick,
                         m_parts.timerHost ? *m_parts.timerHost : m_timerHost);
   m_view->SetTranscript(m_parts.transcript);
+  m_menuHeight = m_menu->sizeHint().height();
+  ApplyLook();
   m_view->FitToAppearance();
   // The remembered Custom value; the item's own text while it is the first.
   QAction* custom = Item(cmd::kDwellCustom);
@@ -222,6 +225,7 @@ void CEntryDlg::TryReconnect() {
 void CEntryDlg::ShowDriverError(const QString& message) {
   auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), message,
                               QMessageBox::Ok, this);
+  Dress(*box);
   box->setWindowModality(Qt::NonModal);
   box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
   box->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -286,7 +290,18 @@ void CEntryDlg::UpdateItems(const QList<QAction*>& items) {
 void CEntryDlg::UpdateAllItems() {
   for (QAction* top : m_menu->actions()) UpdateItems(top->menu()->actions());
   ShowMode();
+  ApplyLook();
   KeepSettings();
+}
+
+void CEntryDlg::ApplyLook() {
+  if (!m_square) return;
+  const Appearance& look = m_square->GetAppearance();
+  if (m_dressed && LookPercent() == look.sizePercent && LookHighContrast() == look.highContrast) return;
+  m_dressed = true;
+  SetLook(look.sizePercent, look.highContrast);
+  // The menus, and every window of ours that is open.
+  Dress(*this);
 }
 
 StoredSettings CEntryDlg::Stored() const {
@@ -390,9 +405,11 @@ void CEntryDlg::FitOnScreen(QPoint centre, QMargins margins) {
   const QScreen* screen = QGuiApplication::screenAt(centre);
   if (!screen) screen = this->screen();
   const QRect work = screen ? screen->availableGeometry() : QRect();
-  const int menu = m_menu->sizeHint().height();
+  // The menu bar grows with the size too.
+  const auto menu = [this](std::int32_t percent) { return Scaled(m_menuHeight, percent); };
   const auto outer = [&](std::int32_t percent) {
-    return QSize(Scaled(kClientSize, percent), Scaled(ClientHeight(look.transcript), percent) + menu)
+    return QSize(Scaled(kClientSize, percent),
+                 Scaled(ClientHeight(look.transcript), percent) + menu(percent))
         .grownBy(margins);
   };
   const std::int32_t wanted = look.sizePercent;
@@ -453,7 +470,10 @@ void CEntryDlg::OnDwell(int command) {
 void CEntryDlg::OnAbout() { RunAboutBox(this); }
 
 void CEntryDlg::OnGestureChart() {
-  if (!m_chart) m_chart = new CChartWindow(this, m_square->GetAlphabet());
+  if (!m_chart) {
+    m_chart = new CChartWindow(this, m_square->GetAlphabet());
+    Dress(*m_chart);
+  }
   m_chart->SetTable(m_square->GetAlphabet());
   m_chart->ShowBeside(*this);
 }
@@ -464,6 +484,7 @@ void CEntryDlg::OnPractice() {
   if (!m_practice) {
     m_practice = new CPracticeWindow(this, *m_parts.router, *m_parts.clock, m_parts.practice);
     m_practice->setAttribute(Qt::WA_DeleteOnClose);
+    Dress(*m_practice);
   }
   m_practice->ShowBeside(*this);
 }

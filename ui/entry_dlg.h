@@ -101,6 +101,8 @@ class CEntryDlg : public QDialog {
   void OnView(int command);
   void OnAlwaysOnTop();
   void OnRememberSettings();
+  // Every window of ours in the View size and contrast.
+  void ApplyLook();
   // The settings in force, as File > Remember Settings keeps them.
   StoredSettings Stored() const;
   // Writes them when they changed and the item is checked.
@@ -139,6 +141,8 @@ class CEntryDlg : public QDialog {
   Parts m_parts;
   bool m_centred = false;
   bool m_acquiredOnce = false;
+  int m_menuHeight = 0;   // the menu bar's at 100 %
+  bool m_dressed = false;
   bool m_onTop = true;
   QIcon m_hIcon;
   QMenuBar* m_menu = nullptr;  // owned through Qt's parent

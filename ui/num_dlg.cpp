@@ -14,6 +14,7 @@
 #include <string>
 
 #include "control/commands.h"
+#include "ui/look.h"
 #include "ui/placement.h"
 
 namespace tavrel {
@@ -65,6 +66,10 @@ CNumDlg::CNumDlg(QWidget* parent)
 int CNumDlg::exec() {
   m_edit->setText(QString::number(m_number));
   m_position = std::clamp(m_number, kMinChosen, kMaxChosen);
+  if (!m_dressed) {
+    m_dressed = true;
+    DressFixed(*this);
+  }
   if (parentWidget()) CentreOver(*this, *parentWidget());
   m_edit->setFocus();
   m_edit->selectAll();
@@ -77,6 +82,7 @@ void CNumDlg::accept() {
   if (check != NumberCheck::Ok) {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
                     NumberMessage(check), QMessageBox::Ok, this);
+    Dress(box);
     box.exec();
     activateWindow();
     m_edit->setFocus();

@@ -43,6 +43,7 @@ class CNumDlg : public QDialog {
   void Step(int delta);
 
   QLineEdit* m_edit;
+  bool m_dressed = false;
   // The up-down control: its two arrows and the position they step from.
   QToolButton* m_up;
   QToolButton* m_down;

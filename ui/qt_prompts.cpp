@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "ui/focus_keeper.h"
+#include "ui/look.h"
 #include "ui/placement.h"
 
 namespace tavrel {
@@ -17,9 +18,20 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// A warning in the View's look; the button pressed.
+QMessageBox::StandardButton Warn(QWidget* owner, const QString& title, const QString& text,
+                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                 QMessageBox::StandardButton initial = QMessageBox::NoButton) {
+  QMessageBox box(QMessageBox::Warning, title, text, buttons, owner);
+  if (initial != QMessageBox::NoButton) box.setDefaultButton(initial);
+  Dress(box);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 bool ChooseFile(QWidget* owner, const FileChoice& choice, bool save, std::string& path) {
   FocusKeeper keeper;
   QFileDialog dialog(owner);
+  Dress(dialog);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilter(QtPrompts::QtFilter(choice.filter));
@@ -39,16 +51,14 @@ bool ChooseFile(QWidget* owner, const FileChoice& choice, bool save, std::string
     const QFileDevice::Permissions write =
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (save && info.exists() && (!info.isWritable() || !(info.permissions() & write))) {
-      QMessageBox::warning(&dialog, dialog.windowTitle(),
-                           QString("%1\nThis file is read-only. Choose another name.")
-                               .arg(info.fileName()));
+      Warn(&dialog, dialog.windowTitle(),
+           QString("%1\nThis file is read-only. Choose another name.").arg(info.fileName()));
       continue;
     }
     if (save && info.exists() &&
-        QMessageBox::warning(&dialog, dialog.windowTitle(),
-                             QString("%1 already exists.\nDo you want to replace it?")
-                                 .arg(info.fileName()),
-                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+        Warn(&dialog, dialog.windowTitle(),
+             QString("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
       continue;
     }
     path = chosen.toStdString();
@@ -75,6 +85,7 @@ Prompts::Answer QtPrompts::AskYesNoCancel(const std::string& caption, const std:
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_owner);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);
+  Dress(box);
   // Beside the square, whose traced dots it would hide.
   if (m_owner) {
     box.adjustSize();
@@ -100,7 +111,7 @@ bool QtPrompts::ChooseOpenFile(const FileChoice& choice, std::string& path) {
 
 void QtPrompts::ShowError(const std::string& message) {
   FocusKeeper keeper;
-  QMessageBox::warning(m_owner, QCoreApplication::applicationName(), Q(message));
+  Warn(m_owner, QCoreApplication::applicationName(), Q(message));
 }
 
 }  // namespace tavrel

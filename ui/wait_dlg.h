@@ -34,6 +34,7 @@ class CWaitDlg : public QDialog {
 
  private:
   QLabel* m_text;
+  QLabel* m_icon;
 };
 
 }  // namespace tavrel

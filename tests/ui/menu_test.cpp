@@ -26,6 +26,10 @@
 #include "control/square_file.h"
 #include "tests/fakes/test_dir.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/wait_dlg.h"
+#include "ui/qt_prompts.h"
+#include "ui/about_box.h"
+#include "ui/look.h"
 #include "ui/num_dlg.h"
 
 namespace tavrel {
@@ -519,6 +523,87 @@ TEST_F(Menus, OpenAndSaveAsGoThroughTheFileDialogs) {
   EXPECT_NE(said.find(bad), std::string::npos) << said;
   C().Square().GetSquareRect(r);
   EXPECT_EQ(r, moved.rect);
+}
+
+}  // namespace
+}  // namespace tavrel
+
+namespace tavrel {
+namespace {
+
+using namespace tavrel::testing;  // NOLINT: the fixture and its helpers
+
+// The height of each box of ours as it opens, at the look's size.
+struct BoxHeights {
+  int menuBar = 0, popup = 0, wait = 0, number = 0, about = 0, question = 0, message = 0;
+};
+
+class Looks : public Window {
+ protected:
+  void TearDown() override {
+    SetLook(100, false);
+    Window::TearDown();
+  }
+  // The height of the next modal box, which the call `open` shows.
+  static int ModalHeight(const std::function<void()>& open) {
+    int height = 0;
+    WhenModal<QDialog>([&height](QDialog* box) {
+      height = box->frameGeometry().height() > box->height() ? box->height() : box->height();
+      box->reject();
+    });
+    open();
+    return height;
+  }
+  BoxHeights Measure() {
+    BoxHeights h;
+    h.menuBar = dlg->MenuBar()->sizeHint().height();
+    h.popup = dlg->MenuBar()->actions().at(0)->menu()->sizeHint().height();
+    CWaitDlg wait(dlg.get());
+    wait.Show(dlg.get(), CEntryDlg::kWaitText);
+    h.wait = wait.height();
+    h.number = ModalHeight([this] {
+      CNumDlg box(dlg.get());
+      box.m_number = 160;
+      box.exec();
+    });
+    h.about = ModalHeight([this] { RunAboutBox(dlg.get()); });
+    QtPrompts prompts(dlg.get());
+    h.question = ModalHeight([&prompts] { prompts.AskYesNoCancel("Trace Square", CEntryController::kTraceText); });
+    h.message = ModalHeight([&prompts] { prompts.ShowError("cannot open the square file x: gone"); });
+    return h;
+  }
+};
+
+// At 300 % every window of ours is at least 2.5 times its height at 100 %,
+// the menus too; the View menu takes them there.
+TEST_F(Looks, AtThreeHundredPercentEveryBoxOfOursIsTwoAndAHalfTimesAsTall) {
+  OpenAndAcquire();
+  const BoxHeights at100 = Measure();
+  // As View > 300 % dresses them, on a screen where that size fits.
+  SetLook(300, false);
+  Dress(*dlg);
+  const BoxHeights at300 = Measure();
+  const struct {
+    const char* name;
+    int BoxHeights::*height;
+  } boxes[] = {{"menu bar", &BoxHeights::menuBar}, {"File menu", &BoxHeights::popup},
+               {"wait box", &BoxHeights::wait},    {"Choose Number", &BoxHeights::number},
+               {"About", &BoxHeights::about},      {"Trace Square", &BoxHeights::question},
+               {"a message", &BoxHeights::message}};
+  for (const auto& box : boxes) {
+    EXPECT_GE(at300.*box.height * 10, at100.*box.height * 25)
+        << box.name << ": " << at100.*box.height << " then " << at300.*box.height;
+  }
+  // The menu follows View itself: 200 % fits this screen.
+  SetLook(100, false);
+  dlg->OnCommand(cmd::kSize200);
+  EXPECT_EQ(LookPercent(), 200);
+  EXPECT_GE(dlg->MenuBar()->sizeHint().height() * 10, at100.menuBar * 18);
+  dlg->OnCommand(cmd::kHighContrast);
+  EXPECT_TRUE(LookHighContrast());
+  EXPECT_EQ(dlg->MenuBar()->palette().color(QPalette::Window), QColor(Qt::black));
+  EXPECT_EQ(dlg->MenuBar()->actions().at(0)->menu()->palette().color(QPalette::WindowText),
+            QColor(Qt::white));
 }
 
 }  // namespace
