@@ -9,6 +9,7 @@
 #include <string>
 
 #include "control/commands.h"
+#include "win32/look.h"
 #include "win32/resource.h"
 #include "win32/window_util.h"
 
@@ -76,6 +77,7 @@ INT_PTR CALLBACK CWaitDlg::Proc(HWND window, UINT message, WPARAM w, LPARAM l) {
   switch (message) {
     case WM_INITDIALOG:
       SetWindowLongPtrA(window, GWLP_USERDATA, l);
+      DressBox(window);
       return FALSE;
     case WM_COMMAND:
       // Enter and Esc do not close it.
@@ -102,6 +104,7 @@ void CNumDlg::OnInitDialog(HWND window) {
   SendMessageA(spin, UDM_SETPOS32, 0, std::clamp(m_number, kMinChosen, kMaxChosen));
   // The field shows the number itself, as the caller gave it.
   SetDlgItemTextA(window, IDC_NUMBER, std::to_string(m_number).c_str());
+  DressBox(window);
   CentreOver(window, m_parent);
 }
 
@@ -149,6 +152,7 @@ void RunAboutBox(HWND owner) {
       Instance(), MAKEINTRESOURCEA(IDD_ABOUT), owner,
       [](HWND window, UINT message, WPARAM w, LPARAM) -> INT_PTR {
         if (message == WM_INITDIALOG) {
+          DressBox(window);
           CentreOver(window, GetWindow(window, GW_OWNER));
           return TRUE;
         }
@@ -167,7 +171,10 @@ HWND ShowNotice(HWND owner, const std::string& text) {
       [](HWND window, UINT message, WPARAM w, LPARAM) -> INT_PTR {
         INT_PTR result = FALSE;
         if (KeepsNoFocus(window, message, result)) return result;
-        if (message == WM_INITDIALOG) return FALSE;
+        if (message == WM_INITDIALOG) {
+          DressBox(window);
+          return FALSE;
+        }
         if ((message == WM_COMMAND && (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL)) ||
             message == WM_CLOSE) {
           DestroyWindow(window);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "win32/look.h"
 #include "win32/entry_dlg.h"
 
 #include <vector>
@@ -377,6 +378,7 @@ void CEntryDlg::UpdateAllItems() {
     if (HMENU popup = GetSubMenu(m_menu, i)) UpdateItems(popup);
   }
   ShowMode();
+  if (m_square) SetBoxLook(m_square->GetAppearance().sizePercent, m_square->GetAppearance().highContrast);
   KeepSettings();
 }
 

@@ -29,6 +29,7 @@
 #include "joystick/clock.h"
 #include "joystick/joystick.h"
 #include "tests/fakes/test_dir.h"
+#include "win32/look.h"
 #include "output/event_output.h"
 #include "output/key_router.h"
 #include "output/sinks/text/text_sink.h"
@@ -1006,6 +1007,59 @@ TEST_F(Win32Window, RememberSettingsKeepsEachChangeWhileCheckedAndDeletesTheFile
 
   Command(cmd::kRememberSettings);
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The height of the box titled `caption` that `open` shows, closed then.
+LONG BoxHeight(const std::string& caption, const std::function<void()>& open) {
+  LONG height = 0;
+  Script script({[&] {
+    const HWND box = FindBox(caption);
+    if (!box) return false;
+    RECT r;
+    GetWindowRect(box, &r);
+    height = r.bottom - r.top;
+    PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+    PostMessageA(box, WM_CLOSE, 0, 0);
+    return true;
+  }});
+  open();
+  return height;
+}
+
+// At 300 % the boxes of ours are at least 2.5 times their 100 % height.
+TEST_F(Win32Window, AtThreeHundredPercentOurBoxesAreTwoAndAHalfTimesAsTall) {
+  OpenAndAcquire();
+  const auto measure = [&] {
+    std::vector<LONG> heights;
+    heights.push_back(BoxHeight("Choose Number", [&] {
+      CNumDlg box(W());
+      box.m_number = 160;
+      box.DoModal();
+    }));
+    heights.push_back(BoxHeight("About Rondel Tavrel", [&] { RunAboutBox(W()); }));
+    // The two that wait for nothing, as they show.
+    const auto height = [](HWND box) {
+      RECT r;
+      GetWindowRect(box, &r);
+      DestroyWindow(box);
+      return r.bottom - r.top;
+    };
+    heights.push_back(height(ShowNotice(W(), "Cannot open x: gone.")));
+    CWaitDlg* wait = CWaitDlg::Create(W());
+    wait->Show(W(), kAcquiringText);
+    heights.push_back(height(wait->Window()));
+    return heights;
+  };
+  const std::vector<LONG> at100 = measure();
+  SetBoxLook(300, true);
+  const std::vector<LONG> at300 = measure();
+  SetBoxLook(100, false);
+  const char* names[] = {"Choose Number", "About", "a notice", "wait box"};
+  ASSERT_EQ(at300.size(), at100.size());
+  for (std::size_t i = 0; i < at100.size(); ++i) {
+    EXPECT_GT(at100[i], 0) << names[i];
+    EXPECT_GE(at300[i] * 10, at100[i] * 25) << names[i] << ": " << at100[i] << " then " << at300[i];
+  }
 }
 
 }  // namespace
