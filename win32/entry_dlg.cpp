@@ -112,6 +112,10 @@ INT_PTR CEntryDlg::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_INITMENUPOPUP:
       OnInitMenuPopup(reinterpret_cast<HMENU>(w));
       return TRUE;
+    case WM_MEASUREITEM:
+      return m_menuLook.Measure(*reinterpret_cast<MEASUREITEMSTRUCT*>(l)) ? TRUE : FALSE;
+    case WM_DRAWITEM:
+      return m_menuLook.Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(l)) ? TRUE : FALSE;
     case WM_DPICHANGED:
       // Moved to a screen of other dots an inch: the picture follows.
       if (m_square) {
@@ -199,8 +203,7 @@ bool CEntryDlg::OnInitDialog() {
   FitOnScreen({(work.left + work.right) / 2, (work.top + work.bottom) / 2});
   // The remembered Custom value; the item's own text while it is the first.
   if (CustomDwell() != m_parts.customDwellMs) {
-    ModifyMenuA(GetSubMenu(m_menu, 2), cmd::kDwellCustom, MF_BYCOMMAND | MF_STRING,
-                cmd::kDwellCustom, CustomItemText(m_parts.customDwellMs).c_str());
+    m_menuLook.SetText(GetSubMenu(m_menu, 2), cmd::kDwellCustom, CustomItemText(m_parts.customDwellMs));
   }
   if (m_parts.settings) m_parts.settings->Start(Stored());
   UpdateAllItems();
@@ -343,9 +346,7 @@ Settings CEntryDlg::MenuState() const {
 }
 
 std::int32_t CEntryDlg::CustomDwell() const {
-  char text[128] = {};
-  GetMenuStringA(GetSubMenu(m_menu, 2), cmd::kDwellCustom, text, sizeof text, MF_BYCOMMAND);
-  return CustomValueOf(text);
+  return CustomValueOf(m_menuLook.Text(GetSubMenu(m_menu, 2), cmd::kDwellCustom));
 }
 
 StoredSettings CEntryDlg::Stored() const {
@@ -378,7 +379,18 @@ void CEntryDlg::UpdateAllItems() {
     if (HMENU popup = GetSubMenu(m_menu, i)) UpdateItems(popup);
   }
   ShowMode();
-  if (m_square) SetBoxLook(m_square->GetAppearance().sizePercent, m_square->GetAppearance().highContrast);
+  if (m_square) {
+    const Appearance& look = m_square->GetAppearance();
+    SetBoxLook(look.sizePercent, look.highContrast);
+    if (look.sizePercent != m_menuPercent || look.highContrast != m_menuContrast) {
+      m_menuPercent = look.sizePercent;
+      m_menuContrast = look.highContrast;
+      m_menuLook.Apply(m_menu, m_menuPercent, m_menuContrast);
+      DrawMenuBar(m_hWnd);
+      // A taller menu bar takes from the client area: it is made whole again.
+      FitClientArea(look);
+    }
+  }
   KeepSettings();
 }
 
@@ -493,8 +505,7 @@ void CEntryDlg::OnDwell(int command) {
   FocusKeeper keeper;
   if (box.DoModal() != IDOK || !m_square) return;
   m_square->SetDwellTime(static_cast<std::int32_t>(box.m_number));
-  ModifyMenuA(dwell, cmd::kDwellCustom, MF_BYCOMMAND | MF_STRING, cmd::kDwellCustom,
-              CustomItemText(m_square->DwellTime()).c_str());
+  m_menuLook.SetText(dwell, cmd::kDwellCustom, CustomItemText(m_square->DwellTime()));
 }
 
 void CEntryDlg::OnAbout() { RunAboutBox(m_hWnd); }

@@ -19,6 +19,7 @@
 #include "control/entry_controller.h"
 #include "control/window_parts.h"
 #include "recognition/view.h"
+#include "win32/menu_look.h"
 #include "win32/win32_prompts.h"
 #include "win32/win32_timer_host.h"
 
@@ -137,6 +138,10 @@ class CEntryDlg : public View {
   HWND m_practiceWindow = nullptr;
   const char* m_caption = kMainCaption;  // the caption shown
   bool m_acquiredOnce = false;
+  // The menus at the View size.
+  MenuLook m_menuLook;
+  std::int32_t m_menuPercent = 100;
+  bool m_menuContrast = false;
   bool m_onTop = true;  // View > Always on Top
   bool m_modal = false;
   Win32TimerHost m_timerHost;  // outlives the poller, which stops its timer there

@@ -30,6 +30,7 @@
 #include "joystick/joystick.h"
 #include "tests/fakes/test_dir.h"
 #include "win32/look.h"
+#include "win32/menu_look.h"
 #include "output/event_output.h"
 #include "output/key_router.h"
 #include "output/sinks/text/text_sink.h"
@@ -1060,6 +1061,70 @@ TEST_F(Win32Window, AtThreeHundredPercentOurBoxesAreTwoAndAHalfTimesAsTall) {
     EXPECT_GT(at100[i], 0) << names[i];
     EXPECT_GE(at300[i] * 10, at100[i] * 25) << names[i] << ": " << at100[i] << " then " << at300[i];
   }
+}
+
+// Away from 100 % (and in high contrast) the menus are drawn by us, grown
+// with the size; back at 100 % they are the system's again, texts and
+// marks as they were.
+TEST(Win32MenuLook, ItemsAreDrawnByUsGrownAndComeBackWhole) {
+  HMENU bar = CreateMenu();
+  HMENU popup = CreatePopupMenu();
+  AppendMenuA(popup, MF_STRING, 100, "&Medium\t160");
+  AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(popup, MF_STRING | MF_CHECKED, 101, "&Transcript");
+  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), "&View");
+  const auto ownerDrawn = [](HMENU menu, UINT id) {
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_DATA;
+    GetMenuItemInfoA(menu, id, FALSE, &info);
+    return (info.fType & MFT_OWNERDRAW) ? info.dwItemData : 0;
+  };
+  MenuLook look;
+  look.Apply(bar, 300, false);
+  const ULONG_PTR data = ownerDrawn(popup, 100);
+  ASSERT_NE(data, 0u);
+  MEASUREITEMSTRUCT item{};
+  item.CtlType = ODT_MENU;
+  item.itemID = 100;
+  item.itemData = data;
+  ASSERT_TRUE(look.Measure(item));
+  // The system's row is about its menu bar's height.
+  const auto row = static_cast<UINT>(GetSystemMetrics(SM_CYMENU));
+  EXPECT_GE(item.itemHeight * 10, row * 25) << item.itemHeight << " against " << row;
+  EXPECT_EQ(look.Text(popup, 100), "&Medium\t160");
+  EXPECT_TRUE(GetMenuState(popup, 101, MF_BYCOMMAND) & MF_CHECKED);
+  look.SetText(popup, 100, "&Custom...\t750");
+  look.Apply(bar, 100, false);
+  EXPECT_EQ(ownerDrawn(popup, 100), 0u);
+  char text[64] = {};
+  GetMenuStringA(popup, 100, text, sizeof text, MF_BYCOMMAND);
+  EXPECT_STREQ(text, "&Custom...\t750");
+  EXPECT_TRUE(GetMenuState(popup, 101, MF_BYCOMMAND) & MF_CHECKED);
+  // High contrast at 100 %: ours, for the colours.
+  look.Apply(bar, 100, true);
+  EXPECT_NE(ownerDrawn(popup, 101), 0u);
+  DestroyMenu(bar);
+}
+
+// In the window: the marks and the Custom item's text pass through a size
+// whose menus are drawn by us, and the client area stays the square's.
+TEST_F(Win32Window, TheMenusKeepTheirTextsAndMarksThroughOtherSizes) {
+  Open();
+  Command(cmd::kSize200);
+  Settle(200);
+  RECT client;
+  GetClientRect(W(), &client);
+  EXPECT_EQ(client.bottom - client.top, 2 * kClientSize);
+  OpenPopups();
+  EXPECT_TRUE(Marked(cmd::kSize200));
+  EXPECT_TRUE(Marked(cmd::kDwellMedium));
+  Command(cmd::kDwellShort);
+  EXPECT_EQ(C().DwellTime(), 110);
+  Command(cmd::kSize100);
+  OpenPopups();
+  EXPECT_EQ(ItemText(cmd::kDwellCustom), "&Custom...\t300");
+  EXPECT_TRUE(Marked(cmd::kDwellShort));
 }
 
 }  // namespace
