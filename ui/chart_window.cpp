@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 
 #include "ui/focus_keeper.h"
+#include "recognition/scaled_canvas.h"
 #include "ui/icons.h"
+#include "ui/look.h"
 #include "ui/placement.h"
 #include "ui/qt_chart_painter.h"
 
@@ -32,8 +34,9 @@ class ChartView : public QWidget {
   const Alphabet& Table() const { return *m_table; }
   void SetColumns(int columns) {
     m_columns = columns;
+    m_percent = LookPercent();
     const ChartSize size = ChartSizeFor(columns, *m_table);
-    setFixedSize(size.width, size.height);
+    setFixedSize(Scaled(size.width, m_percent), Scaled(size.height, m_percent));
     update();
   }
   int Columns() const { return m_columns; }
@@ -43,6 +46,8 @@ class ChartView : public QWidget {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Drawn at the View size: lines and text are scaled, not stretched.
+    painter.scale(m_percent / 100.0, m_percent / 100.0);
     QtChartPainter chart(painter);
     DrawChart(chart, m_columns, *m_table);
   }
@@ -50,6 +55,7 @@ class ChartView : public QWidget {
  private:
   const Alphabet* m_table;
   int m_columns = kChartColumns;
+  std::int32_t m_percent = 100;
 };
 
 }  // namespace
@@ -69,7 +75,18 @@ CChartWindow::CChartWindow(QWidget* owner, const Alphabet& table)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_scroll);
-  resize(ChartColumnWidth(ChartPageColumns(table)) + ScrollBarWidth(), 640);
+  resize(Scaled(ChartColumnWidth(ChartPageColumns(table)), LookPercent()) + ScrollBarWidth(), 640);
+}
+
+int CChartWindow::ColumnsThatFit() const {
+  const auto* view = static_cast<ChartView*>(m_scroll->widget());
+  return std::min(ChartPageColumns(view->Table()),
+                  ChartColumnsFor((width() - ScrollBarWidth()) * 100 / LookPercent()));
+}
+
+void CChartWindow::FollowLook() {
+  auto* view = static_cast<ChartView*>(m_scroll->widget());
+  view->SetColumns(ColumnsThatFit());
 }
 
 int CChartWindow::ScrollBarWidth() const { return m_scroll->verticalScrollBar()->sizeHint().width(); }
@@ -84,14 +101,16 @@ void CChartWindow::SetTable(const Alphabet& table) {
   auto* view = static_cast<ChartView*>(m_scroll->widget());
   if (&table == &view->Table()) return;
   view->SetTable(table);
-  view->SetColumns(std::min(ChartPageColumns(table), ChartColumnsFor(width() - ScrollBarWidth())));
+  view->SetColumns(ColumnsThatFit());
 }
 
 void CChartWindow::ShowBeside(const QWidget& owner) {
   if (!m_placed) {
     m_placed = true;
-    // Two columns at least: beside the square where there is room for them.
-    PlaceBeside(*this, owner, ChartColumnWidth(2) + ScrollBarWidth());
+    // Two columns at least: beside the square where there is room for them;
+    // one, when View makes them large.
+    const int least = LookPercent() > 100 ? 1 : 2;
+    PlaceBeside(*this, owner, Scaled(ChartColumnWidth(least), LookPercent()) + ScrollBarWidth());
   }
   show();
   raise();
@@ -100,7 +119,7 @@ void CChartWindow::ShowBeside(const QWidget& owner) {
 void CChartWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   auto* view = static_cast<ChartView*>(m_scroll->widget());
-  const int columns = std::min(ChartPageColumns(view->Table()), ChartColumnsFor(width() - ScrollBarWidth()));
+  const int columns = ColumnsThatFit();
   if (columns != view->Columns()) view->SetColumns(columns);
 }
 

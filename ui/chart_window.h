@@ -26,12 +26,15 @@ class CChartWindow : public QWidget {
   QScrollArea* ScrollArea() const { return m_scroll; }
   // The chart is laid out again in as many columns as fit the width.
   int Columns() const;
+  // Drawn again at the View size, in the columns that fit.
+  void FollowLook();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   int ScrollBarWidth() const;
+  int ColumnsThatFit() const;
   QScrollArea* m_scroll;
   bool m_placed = false;
 };

@@ -302,6 +302,7 @@ void CEntryDlg::ApplyLook() {
   SetLook(look.sizePercent, look.highContrast);
   // The menus, and every window of ours that is open.
   Dress(*this);
+  if (m_chart) m_chart->FollowLook();
 }
 
 StoredSettings CEntryDlg::Stored() const {

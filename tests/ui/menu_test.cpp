@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <filesystem>
 #include <string>
@@ -26,6 +27,8 @@
 #include "control/square_file.h"
 #include "tests/fakes/test_dir.h"
 #include "tests/ui/window_fixture.h"
+#include "learning/chart.h"
+#include "ui/chart_window.h"
 #include "ui/wait_dlg.h"
 #include "ui/qt_prompts.h"
 #include "ui/about_box.h"
@@ -604,6 +607,24 @@ TEST_F(Looks, AtThreeHundredPercentEveryBoxOfOursIsTwoAndAHalfTimesAsTall) {
   EXPECT_EQ(dlg->MenuBar()->palette().color(QPalette::Window), QColor(Qt::black));
   EXPECT_EQ(dlg->MenuBar()->actions().at(0)->menu()->palette().color(QPalette::WindowText),
             QColor(Qt::white));
+}
+
+// The gesture chart is drawn at the View size too, in the columns that
+// then fit its window.
+TEST_F(Looks, TheGestureChartFollowsTheViewSize) {
+  OpenAndAcquire();
+  ASSERT_TRUE(dlg->OnCommand(cmd::kGestureChart));
+  CChartWindow* chart = dlg->ChartWindow();
+  ASSERT_NE(chart, nullptr);
+  const QWidget* view = chart->ScrollArea()->widget();
+  EXPECT_EQ(view->height(), ChartSizeFor(chart->Columns(), chart->Table()).height);
+  dlg->OnCommand(cmd::kSize200);
+  ASSERT_EQ(LookPercent(), 200);
+  const ChartSize at100 = ChartSizeFor(chart->Columns(), chart->Table());
+  EXPECT_EQ(view->width(), 2 * at100.width);
+  EXPECT_EQ(view->height(), 2 * at100.height);
+  dlg->OnCommand(cmd::kSize100);
+  EXPECT_EQ(view->height(), ChartSizeFor(chart->Columns(), chart->Table()).height);
 }
 
 }  // namespace
