@@ -66,7 +66,7 @@ class HeadlessPractice {
  public:
   HeadlessPractice(const Options& o, Clock& clock, std::ostream& err)
       : session(ShuffledPhrases(StandardPhrases(),
-                                o.phraseSeedGiven ? o.phraseSeed : NewPhraseSeed()),
+                                o.Given("--phrase-seed") ? o.phraseSeed : NewPhraseSeed()),
                 clock),
         m_path(o.practicePath),
         m_start(LocalTimeNow()),

@@ -268,7 +268,6 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
         error = "--phrase-seed takes a whole number from 0 to 2147483647, not " + Quoted(value);
         return false;
       }
-      o.phraseSeedGiven = true;
       o.phraseSeed = static_cast<std::uint64_t>(seed);
     } else {
       error = "unknown option " + Quoted(argv[i]) + " (see --help)";

@@ -55,7 +55,6 @@ struct Options {
     }
     return false;
   }
-  bool phraseSeedGiven = false;
   std::uint64_t phraseSeed = 0;
   friend bool operator==(const Options&, const Options&) = default;
 };

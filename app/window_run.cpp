@@ -97,7 +97,7 @@ void WindowRun::Fill(WindowParts& parts, bool& joystickFailed) {
   parts.transcript = m_transcript.get();
   parts.router = m_router.get();
   parts.practice.savePath = o.practicePath;
-  if (o.phraseSeedGiven) parts.practice.seed = o.phraseSeed;
+  if (o.Given("--phrase-seed")) parts.practice.seed = o.phraseSeed;
   parts.practiceAtStart = !o.practicePath.empty();
   parts.sleep = !o.noSleep;
   parts.hotplugFd = m_source.hotplugFd;

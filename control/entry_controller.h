@@ -145,7 +145,6 @@ class CEntryController {
   // While the window waits for a joystick to be plugged in, its caption
   // and its square say so.
   void SetUnplugged(bool on) { m_unplugged = on; }
-  bool IsUnplugged() const { return m_unplugged; }
   const char* Caption() const {
     return m_unplugged ? kPlugInCaption : IsMouseMode() ? kMouseModeCaption : kMainCaption;
   }

@@ -60,7 +60,6 @@ class SettingsKeeper {
 
   bool Available() const { return !m_path.empty(); }
   bool Remembering() const { return m_remembering; }
-  const std::string& Path() const { return m_path; }
   // The settings the window started with, once it is up.
   void Start(const StoredSettings& now);
   // The item: on writes the settings now, off deletes the file. False,
@@ -69,10 +68,11 @@ class SettingsKeeper {
   // After any change: writes when remembering and what is to be kept
   // differs from what was written. False, with why, when the write failed.
   bool Changed(const StoredSettings& now, std::string& error);
-  // What would be written for `now`.
-  StoredSettings ToKeep(const StoredSettings& now) const;
 
  private:
+  // What is written for `now`.
+  StoredSettings ToKeep(const StoredSettings& now) const;
+
   std::string m_path;
   bool m_remembering;
   StoredSettings m_file;   // the file's values, for what did not change

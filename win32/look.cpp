@@ -45,9 +45,6 @@ void SetBoxLook(std::int32_t sizePercent, bool highContrast) {
   g_contrast = highContrast;
 }
 
-std::int32_t BoxLookPercent() { return g_percent; }
-bool BoxLookHighContrast() { return g_contrast; }
-
 void DressBox(HWND box) {
   if (GetPropA(box, kDressedProperty)) return;
   SetPropA(box, kDressedProperty, reinterpret_cast<HANDLE>(1));

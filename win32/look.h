@@ -13,8 +13,6 @@
 namespace tavrel {
 
 void SetBoxLook(std::int32_t sizePercent, bool highContrast);
-std::int32_t BoxLookPercent();
-bool BoxLookHighContrast();
 
 // Once, as the box is made (WM_INITDIALOG). The system's message boxes lay
 // their controls out anew, and are left as the system makes them.
