@@ -180,7 +180,22 @@ bool MenuLook::Draw(const DRAWITEMSTRUCT& d) const {
   const LONG h = r.bottom - r.top, pad = h / 4;
   const UINT prefix = (d.itemState & ODS_NOACCEL) ? DT_HIDEPREFIX : 0;
   if (item->bar) {
+    // Where the bar keeps the system's height (Wine), its titles shrink to fit it.
+    HFONT fitted = nullptr;
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(d.hDC, &metrics);
+    if (metrics.tmHeight > h) {
+      LOGFONTA face{};
+      GetObjectA(Font(), sizeof face, &face);
+      face.lfHeight = -std::max<LONG>(1, h * 3 / 4);
+      fitted = CreateFontIndirectA(&face);
+      if (fitted) SelectObject(d.hDC, fitted);
+    }
     DrawTextA(d.hDC, first.c_str(), -1, &r, DT_SINGLELINE | DT_VCENTER | DT_CENTER | prefix);
+    if (fitted) {
+      SelectObject(d.hDC, Font());
+      DeleteObject(fitted);
+    }
   } else {
     if (d.itemState & ODS_CHECKED) {
       // A dot for one of a group, a tick for a check of its own.
