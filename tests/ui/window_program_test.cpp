@@ -677,7 +677,14 @@ TEST_F(WindowProgram, ASecondStartRaisesTheFirstAndGoes) {
   ASSERT_TRUE(desktop.HasState(w, "_NET_WM_STATE_ABOVE", true));
   desktop.DropAbove(w);
   ASSERT_FALSE(desktop.HasState(w, "_NET_WM_STATE_ABOVE", false));
+  // The window raises itself as the wait box goes, once the stick has
+  // settled: covered before that, it would come back over the cover.
+  for (int i = 0; i < 100 && desktop.Shown("Please wait..."); ++i) usleep(100 * 1000);
+  ASSERT_FALSE(desktop.Shown("Please wait..."));
+  // Until the manager has framed it, the cover sits on top unframed and
+  // only seems to be above: its frame may yet go elsewhere.
   const Window cover = desktop.Cover();
+  for (int i = 0; i < 100 && !desktop.Framed(cover); ++i) usleep(50 * 1000);
   for (int i = 0; i < 40 && !desktop.StackedAbove(cover, w); ++i) usleep(50 * 1000);
   ASSERT_TRUE(desktop.StackedAbove(cover, w));
 
