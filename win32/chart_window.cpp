@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "learning/chart.h"
+#include "recognition/scaled_canvas.h"
 #include "win32/gdi_canvas.h"
+#include "win32/look.h"
 #include "win32/resource.h"
 #include "win32/window_util.h"
 
@@ -126,16 +129,23 @@ struct State {
   const Alphabet* table;
   int columns = kChartColumns;
   int scroll = 0;
+  std::int32_t percent = 100;  // the View size it is drawn at
 };
 
 State* StateOf(HWND w) { return reinterpret_cast<State*>(GetWindowLongPtrA(w, GWLP_USERDATA)); }
+
+int ChartHeight(const State& s) {
+  return Scaled(ChartSizeFor(s.columns, *s.table).height, s.percent);
+}
 
 void Layout(HWND w) {
   State* s = StateOf(w);
   RECT client;
   GetClientRect(w, &client);
-  s->columns = std::min(ChartPageColumns(*s->table), ChartColumnsFor(client.right));
-  const int height = ChartSizeFor(s->columns, *s->table).height;
+  s->percent = BoxLookPercent();
+  s->columns = std::min(ChartPageColumns(*s->table),
+                        ChartColumnsFor(static_cast<int>(client.right * 100 / s->percent)));
+  const int height = ChartHeight(*s);
   s->scroll = std::clamp(s->scroll, 0, std::max(0, height - static_cast<int>(client.bottom)));
   SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, height - 1,
                   static_cast<UINT>(client.bottom), s->scroll, 0};
@@ -147,7 +157,7 @@ void ScrollTo(HWND w, int position) {
   State* s = StateOf(w);
   RECT client;
   GetClientRect(w, &client);
-  const int height = ChartSizeFor(s->columns, *s->table).height;
+  const int height = ChartHeight(*s);
   s->scroll = std::clamp(position, 0, std::max(0, height - static_cast<int>(client.bottom)));
   SetScrollPos(w, SB_VERT, s->scroll, TRUE);
   InvalidateRect(w, nullptr, FALSE);
@@ -165,12 +175,16 @@ void Paint(HWND w) {
                                           std::max<LONG>(1, client.bottom));
   HGDIOBJ old = SelectObject(memory, bitmap);
   FillRect(memory, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  SetViewportOrgEx(memory, 0, -s->scroll, nullptr);
+  // Drawn at the View size: lines and text are scaled, not stretched.
+  SetGraphicsMode(memory, GM_ADVANCED);
+  const float scale = static_cast<float>(s->percent) / 100.0f;
+  const XFORM view{scale, 0, 0, scale, 0, static_cast<float>(-s->scroll)};
+  SetWorldTransform(memory, &view);
   {
     GdiChartPainter painter(memory);
     DrawChart(painter, s->columns, *s->table);
   }
-  SetViewportOrgEx(memory, 0, 0, nullptr);
+  ModifyWorldTransform(memory, nullptr, MWT_IDENTITY);
   BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
   SelectObject(memory, old);
   DeleteObject(bitmap);
@@ -195,7 +209,8 @@ LRESULT CALLBACK Proc(HWND w, UINT message, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_GETMINMAXINFO: {
       // One column at least.
-      RECT r{0, 0, ChartColumnWidth(1) + GetSystemMetrics(SM_CXVSCROLL), 200};
+      RECT r{0, 0, Scaled(ChartColumnWidth(1), BoxLookPercent()) + GetSystemMetrics(SM_CXVSCROLL),
+             200};
       AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrA(w, GWL_STYLE)), FALSE,
                          static_cast<DWORD>(GetWindowLongPtrA(w, GWL_EXSTYLE)));
       reinterpret_cast<MINMAXINFO*>(lp)->ptMinTrackSize = {r.right - r.left, r.bottom - r.top};
@@ -256,11 +271,14 @@ HWND CChartWindow::ShowBeside(HWND owner, HWND existing, const Alphabet& table) 
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME |
                       WS_VSCROLL;
   const DWORD ex = WS_EX_NOACTIVATE;
-  RECT frame{0, 0, ChartColumnWidth(ChartPageColumns(table)) + GetSystemMetrics(SM_CXVSCROLL), 640};
+  const std::int32_t percent = BoxLookPercent();
+  const int bar = GetSystemMetrics(SM_CXVSCROLL);
+  RECT frame{0, 0, Scaled(ChartColumnWidth(ChartPageColumns(table)), percent) + bar, 640};
   AdjustWindowRectEx(&frame, style, FALSE, ex);
-  RECT minimum{0, 0, ChartColumnWidth(2) + GetSystemMetrics(SM_CXVSCROLL), 0};
+  // Two columns at least: beside the square where there is room for them;
+  // one, when View makes them large.
+  RECT minimum{0, 0, Scaled(ChartColumnWidth(percent > 100 ? 1 : 2), percent) + bar, 0};
   AdjustWindowRectEx(&minimum, style, FALSE, ex);
-  // Two columns at least: beside the square where there is room for them.
   const RECT placed = PlaceBesideOwner(owner, frame.right - frame.left, frame.bottom - frame.top,
                                        minimum.right - minimum.left);
   HWND w = CreateWindowExA(ex, kClass, kCaption, style, placed.left, placed.top,
@@ -279,9 +297,19 @@ void CChartWindow::SetTable(HWND window, const Alphabet& table) {
   Layout(window);
 }
 
+void CChartWindow::FollowLook(HWND window) {
+  const State* s = window ? StateOf(window) : nullptr;
+  if (s && s->percent != BoxLookPercent()) Layout(window);
+}
+
 int CChartWindow::Columns(HWND window) {
   const State* s = StateOf(window);
   return s ? s->columns : 0;
+}
+
+int CChartWindow::Height(HWND window) {
+  const State* s = StateOf(window);
+  return s ? ChartHeight(*s) : 0;
 }
 
 }  // namespace tavrel

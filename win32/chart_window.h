@@ -21,8 +21,12 @@ class CChartWindow {
   // The chart is of `table`, which must outlive the window or the next call.
   static HWND ShowBeside(HWND owner, HWND existing, const Alphabet& table);
   static void SetTable(HWND window, const Alphabet& table);
-  // The columns the chart is laid out in now.
+  // Drawn again at the View size the boxes have now, in the columns that
+  // then fit.
+  static void FollowLook(HWND window);
+  // The columns the chart is laid out in now, and its height drawn.
   static int Columns(HWND window);
+  static int Height(HWND window);
 };
 
 }  // namespace tavrel

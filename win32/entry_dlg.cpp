@@ -386,6 +386,7 @@ void CEntryDlg::UpdateAllItems() {
       m_menuPercent = look.sizePercent;
       m_menuContrast = look.highContrast;
       m_menuLook.Apply(m_menu, m_menuPercent, m_menuContrast);
+      if (m_chart && IsWindow(m_chart)) CChartWindow::FollowLook(m_chart);
       DrawMenuBar(m_hWnd);
       // A taller menu bar takes from the client area: it is made whole again.
       FitClientArea(look);

@@ -45,6 +45,8 @@ void SetBoxLook(std::int32_t sizePercent, bool highContrast) {
   g_contrast = highContrast;
 }
 
+std::int32_t BoxLookPercent() { return g_percent; }
+
 void DressBox(HWND box) {
   if (GetPropA(box, kDressedProperty)) return;
   SetPropA(box, kDressedProperty, reinterpret_cast<HANDLE>(1));

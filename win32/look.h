@@ -13,10 +13,11 @@
 namespace tavrel {
 
 void SetBoxLook(std::int32_t sizePercent, bool highContrast);
+// The View size the windows drawn by us (the chart) follow.
+std::int32_t BoxLookPercent();
 
 // Once, as the box is made (WM_INITDIALOG). The system's message boxes lay
 // their controls out anew, and are left as the system makes them.
 void DressBox(HWND box);
-
 
 }  // namespace tavrel

@@ -3,13 +3,14 @@
 
 #include "win32/practice_window.h"
 
-#include "win32/gdi_canvas.h"
-
 #include <commctrl.h>
 
 #include <cstdio>
 #include <string>
 
+#include "recognition/scaled_canvas.h"
+#include "win32/gdi_canvas.h"
+#include "win32/look.h"
 #include "win32/resource.h"
 #include "win32/window_util.h"
 
@@ -70,8 +71,10 @@ CPracticeWindow* CPracticeWindow::Open(HWND owner, KeyRouter& router, Clock& clo
   const HWND w = self->m_hWnd;
   SetAppIcon(w);
   self->m_prompts.SetOwner(w);
-  self->m_big = PixelFont(22, false);
-  self->m_bold = PixelFont(22, true);
+  // As View has it, like every box of ours; the phrase and the field larger.
+  DressBox(w);
+  self->m_big = PixelFont(Scaled(22, BoxLookPercent()), false);
+  self->m_bold = PixelFont(Scaled(22, BoxLookPercent()), true);
   SendDlgItemMessageA(w, IDC_PR_PHRASE, WM_SETFONT, reinterpret_cast<WPARAM>(self->m_bold), FALSE);
   SendDlgItemMessageA(w, IDC_PR_TYPED, WM_SETFONT, reinterpret_cast<WPARAM>(self->m_big), FALSE);
   SetDlgItemTextA(w, IDC_PR_HINT, PracticePanel::kHint);

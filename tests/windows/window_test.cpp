@@ -1030,7 +1030,10 @@ LONG BoxHeight(const std::string& caption, const std::function<void()>& open) {
 // At 300 % the boxes of ours are at least 2.5 times their 100 % height.
 TEST_F(Win32Window, AtThreeHundredPercentOurBoxesAreTwoAndAHalfTimesAsTall) {
   OpenAndAcquire();
-  const auto measure = [&] {
+  // A command of the main window sets the look from its own View size:
+  // each is opened under the one measured.
+  const auto measure = [&](std::int32_t percent) {
+    SetBoxLook(percent, percent != 100);
     std::vector<LONG> heights;
     heights.push_back(BoxHeight("Choose Number", [&] {
       CNumDlg box(W());
@@ -1049,18 +1052,38 @@ TEST_F(Win32Window, AtThreeHundredPercentOurBoxesAreTwoAndAHalfTimesAsTall) {
     CWaitDlg* wait = CWaitDlg::Create(W());
     wait->Show(W(), kAcquiringText);
     heights.push_back(height(wait->Window()));
+    // Practice, closed before anything is written: nothing to ask.
+    Command(cmd::kPractice);
+    SetBoxLook(percent, percent != 100);
+    const HWND practice = dlg->PracticeWindow() ? dlg->PracticeWindow()->Window() : nullptr;
+    RECT r{};
+    GetWindowRect(practice, &r);
+    heights.push_back(r.bottom - r.top);
+    SendMessageA(practice, WM_CLOSE, 0, 0);
+    // The chart's drawing; its window is as tall as the screen allows.
+    Command(cmd::kGestureChart);
+    SetBoxLook(percent, percent != 100);
+    heights.push_back(CChartWindow::Height(dlg->ChartWindow()));
+    DestroyWindow(dlg->ChartWindow());
     return heights;
   };
-  const std::vector<LONG> at100 = measure();
-  SetBoxLook(300, true);
-  const std::vector<LONG> at300 = measure();
+  const std::vector<LONG> at100 = measure(100);
+  const std::vector<LONG> at300 = measure(300);
   SetBoxLook(100, false);
-  const char* names[] = {"Choose Number", "About", "a notice", "wait box"};
+  const char* names[] = {"Choose Number", "About", "a notice", "wait box", "practice", "chart"};
   ASSERT_EQ(at300.size(), at100.size());
   for (std::size_t i = 0; i < at100.size(); ++i) {
     EXPECT_GT(at100[i], 0) << names[i];
     EXPECT_GE(at300[i] * 10, at100[i] * 25) << names[i] << ": " << at100[i] << " then " << at300[i];
   }
+  // An open chart follows View.
+  Command(cmd::kGestureChart);
+  const HWND chart = dlg->ChartWindow();
+  const int before = CChartWindow::Height(chart);
+  Command(cmd::kSize200);
+  EXPECT_GE(CChartWindow::Height(chart), 2 * before);
+  Command(cmd::kSize100);
+  EXPECT_EQ(CChartWindow::Height(chart), before);
 }
 
 // Away from 100 % (and in high contrast) the menus are drawn by us, grown
