@@ -57,7 +57,8 @@ bool OpenWords(const Options& o, Words& words, std::string& error) {
     words.own = std::make_unique<WordList>();
     if (!WordList::Load(o.wordsPath, *words.own, error)) return false;
   }
-  words.completion = std::make_unique<Completion>(words.own ? *words.own : WordList::BuiltIn());
+  words.completion = std::make_unique<Completion>(words.own ? *words.own : WordList::BuiltIn(),
+                                                  &NgramModel::BuiltIn);
   return true;
 }
 

@@ -10,9 +10,14 @@
 // string distance to the phrase over the longer length (measured as practice
 // measures a person); corners per character. Then, at Medium, the same with
 // word completion: each word picked wherever that saves corners, with no
-// time to read the words and with 0.5 s before each pick; strokes (gestures)
-// per character beside corners, and what the picks save.
-//   typing_speed [--phrases FILE]   (default: the standard set, built in)
+// time to read the words, with 0.5 s before each pick and with 0.5 s before
+// each word; then with next-word prediction too. Strokes (gestures) per
+// character beside corners, and what the picks save.
+//   typing_speed [--phrases FILE]...   (default: the standard set, built in)
+// The held-out sentences of bench/data, which the model of prediction was
+// not made from:
+//   typing_speed --phrases bench/data/heldout-wordnet.txt
+//                --phrases bench/data/heldout-dasher.txt
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
@@ -59,6 +64,7 @@ struct Completing {
   Completion* writer = nullptr;  // what the trace's writer sees
   Completion* typist = nullptr;  // what the controller offers
   std::uint32_t decisionMs = 0;
+  std::uint32_t lookMsPerWord = 0;
 };
 
 bool TypePhrase(const std::string& phrase, std::int32_t dwellMs, Result& total,
@@ -69,6 +75,7 @@ bool TypePhrase(const std::string& phrase, std::int32_t dwellMs, Result& total,
   // there past the dwell time.
   style.restHoldMs = static_cast<std::uint32_t>(dwellMs) + 90;
   style.pickDecisionMs = completing.decisionMs;
+  style.lookMsPerWord = completing.lookMsPerWord;
   style.completion = completing.writer;
   std::string text, error;
   TraceWriter writer(style);
@@ -128,23 +135,21 @@ double PerCharacter(std::size_t n, const Result& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The set built into the program, or one from a file.
-  std::vector<std::string> phrases = StandardPhrases();
-  const char* file = argc > 2 && std::string(argv[1]) == "--phrases" ? argv[2]
-                     : argc == 2                                      ? argv[1]
-                                                                      : nullptr;
-  if (argc > 1 && !file) {
-    std::fprintf(stderr, "usage: typing_speed [--phrases FILE]\n");
-    return 2;
-  }
-  if (file) {
+  // The set built into the program, or those of the files given.
+  std::vector<std::string> phrases;
+  for (int i = 1; i < argc; i += 2) {
+    if (std::string(argv[i]) != "--phrases" || i + 1 == argc) {
+      std::fprintf(stderr, "usage: typing_speed [--phrases FILE]...\n");
+      return 2;
+    }
     std::string text;
-    if (!ReadTextFile(file, text)) {
-      std::fprintf(stderr, "typing_speed: cannot read the phrase set %s\n", file);
+    if (!ReadTextFile(argv[i + 1], text)) {
+      std::fprintf(stderr, "typing_speed: cannot read the phrase set %s\n", argv[i + 1]);
       return 1;
     }
-    phrases = ParsePhrases(text);
+    for (std::string& p : ParsePhrases(text)) phrases.push_back(std::move(p));
   }
+  if (argc == 1) phrases = StandardPhrases();
   std::printf("typing_speed: %zu phrases, a simulated expert (150 ms a corner)\n", phrases.size());
   const struct {
     const char* name;
@@ -171,16 +176,31 @@ int main(int argc, char** argv) {
               WordList::BuiltIn().size());
   std::printf("    letter by letter          %5.1f wpm, %.2f corners and %.2f strokes a character\n",
               plain.wpm / n, PerCharacter(plain.corners, plain), PerCharacter(plain.gestures, plain));
-  for (const std::uint32_t decisionMs : {0u, 500u}) {
-    Completion writer(WordList::BuiltIn()), typist(WordList::BuiltIn());
+  // Without the model (completion alone) and with it (prediction too);
+  // looking at what is offered costs nothing, 0.5 s a pick, or 0.5 s a word.
+  const struct {
+    const char* name;
+    bool predict;
+    std::uint32_t decisionMs, lookMsPerWord;
+  } runs[] = {{"completion, 0.0 s a pick", false, 0, 0},
+              {"completion, 0.5 s a pick", false, 500, 0},
+              {"completion, 0.5 s a word", false, 0, 500},
+              {"prediction, 0.0 s a pick", true, 0, 0},
+              {"prediction, 0.5 s a pick", true, 500, 0},
+              {"prediction, 0.5 s a word", true, 0, 500}};
+  for (const auto& run : runs) {
+    const Completion::ModelSource model =
+        run.predict ? Completion::ModelSource(&NgramModel::BuiltIn) : Completion::ModelSource();
+    Completion writer(WordList::BuiltIn(), model), typist(WordList::BuiltIn(), model);
+    writer.Prepare();
     Result r;
     for (const std::string& p : phrases) {
-      if (!TypePhrase(p, 160, r, {&writer, &typist, decisionMs})) return 1;
+      if (!TypePhrase(p, 160, r, {&writer, &typist, run.decisionMs, run.lookMsPerWord})) return 1;
     }
-    std::printf("    picking, %.1f s a pick     %5.1f wpm (%.2f times), %.2f corners a character "
+    std::printf("    %-25s %5.1f wpm (%.2f times), %.2f corners a character "
                 "(%.0f %% fewer), %.2f strokes a character (%.0f %% fewer), %zu picks, error "
                 "rate %.2f %%\n",
-                decisionMs / 1000.0, r.wpm / n, r.wpm / plain.wpm, PerCharacter(r.corners, r),
+                run.name, r.wpm / n, r.wpm / plain.wpm, PerCharacter(r.corners, r),
                 100.0 * (1.0 - static_cast<double>(r.corners) / static_cast<double>(plain.corners)),
                 PerCharacter(r.gestures, r),
                 100.0 * (1.0 - static_cast<double>(r.gestures) / static_cast<double>(plain.gestures)),

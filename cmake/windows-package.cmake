@@ -10,7 +10,8 @@ set(TAVREL_WINDOWS_TEXT ${PROJECT_BINARY_DIR}/packaging/windows)
 set(TAVREL_VERSION ${PROJECT_VERSION})
 foreach(pair "packaging/windows/README.txt.in=README.txt" "LICENSE=LICENSE.txt"
              "LICENSES/MIT.txt=licenses/MIT.txt"
-             "LICENSES/LicenseRef-Phrase-Set.txt=licenses/LicenseRef-Phrase-Set.txt")
+             "LICENSES/LicenseRef-Phrase-Set.txt=licenses/LicenseRef-Phrase-Set.txt"
+             "LICENSES/LicenseRef-CMU-Sphinx.txt=licenses/LicenseRef-CMU-Sphinx.txt")
   string(REPLACE "=" ";" pair "${pair}")
   list(GET pair 0 from)
   list(GET pair 1 to)

@@ -358,6 +358,7 @@ void CEntryController::SetCompletionOn(bool on) {
   Completion* const next = on ? m_completionSource : nullptr;
   if (next == m_completion) return;
   m_completion = next;
+  if (m_completion) m_completion->Prepare();
   // The candidates come or go.
   m_view.Invalidate();
 }

@@ -8,8 +8,8 @@
 
 Every file .reuse/dep5 names has, in packaging/debian/copyright, the same
 copyright holders and licence; every file the Debian file names apart from
-the rest (Files: *) is in .reuse/dep5; and every licence but the GPL, which
-points to /usr/share/common-licenses, has its full text from LICENSES/.
+the rest (Files: *) is in .reuse/dep5; and every licence but the GPLs, which
+point to /usr/share/common-licenses, has its full text from LICENSES/.
 """
 
 import fnmatch
@@ -85,9 +85,10 @@ def main(argv):
             problems.append("licence %s has no paragraph of its own" % name)
     for name, value in licenses.items():
         text = value.partition("\n")[2]
-        if name == "GPL-3.0-or-later":
-            if "/usr/share/common-licenses/GPL-3" not in text:
-                problems.append("the GPL paragraph does not point to /usr/share/common-licenses/GPL-3")
+        if name in ("GPL-2.0-or-later", "GPL-3.0-or-later"):
+            common = "/usr/share/common-licenses/GPL-" + name[4]
+            if common not in text:
+                problems.append("the %s paragraph does not point to %s" % (name, common))
             continue
         path = os.path.join(root, "LICENSES", name + ".txt")
         if not os.path.exists(path):

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "words/completion.h"
+#include "words/ngram_model.h"
 #include "words/word_list.h"
 
 namespace tavrel {
@@ -186,6 +187,144 @@ TEST(Completion, ABackspaceOverAWordsEndBeginsTheWordAgain) {
   }
   for (int i = 0; i < 200; ++i) d.Typed('\b');
   EXPECT_EQ(d.Prefix(), "");
+}
+
+// A model small enough to reckon by hand: after "the", "cat" (0.5) and
+// "car" (0.25); after "<s> the" the triple gives "car" 0.9.
+constexpr const char* kSmallModel =
+    "<s>\t-99\t-0.5\nthe\t-1\t-0.3\ncat\t-2\t0\ncar\t-2\t0\ncarpet\t-2.5\t0\n"
+    "dog\t-1.5\t0\n"
+    "<s> the\t-0.2\t-0.1\nthe cat\t-0.30103\t0\nthe car\t-0.60206\t0\n"
+    "<s> the car\t-0.045757\n";
+
+NgramModel Model(const char* text) {
+  NgramModel m;
+  std::string error;
+  EXPECT_TRUE(NgramModel::Parse(text, "model", m, error)) << error;
+  return m;
+}
+
+TEST(NgramModel, BacksOffFromTriplesToPairsToWordsAndFindsFollowersOfAPrefix) {
+  const NgramModel m = Model(kSmallModel);
+  ASSERT_EQ(m.Words(), 6u);
+  const auto id = [&m](const char* w) { return m.Id(w); };
+  const auto cat = static_cast<std::uint32_t>(id("cat")), car = static_cast<std::uint32_t>(id("car")),
+             dog = static_cast<std::uint32_t>(id("dog"));
+  EXPECT_EQ(id("bird"), -1);
+  EXPECT_FLOAT_EQ(m.LogProb(id("<s>"), id("the"), car), -0.045757f);
+  // No triple: the pair, below the context's backoff.
+  EXPECT_FLOAT_EQ(m.LogProb(id("<s>"), id("the"), cat), -0.1f - 0.30103f);
+  // No pair either: the word, below both backoffs.
+  EXPECT_FLOAT_EQ(m.LogProb(id("<s>"), id("the"), dog), -0.1f - 0.3f - 1.5f);
+  EXPECT_FLOAT_EQ(m.LogProb(-1, id("the"), cat), -0.30103f);
+  EXPECT_FLOAT_EQ(m.LogProb(-1, -1, dog), -1.5f);
+  std::vector<NgramModel::Scored> f;
+  m.Followers(id("<s>"), id("the"), "ca", f);
+  ASSERT_EQ(f.size(), 2u);  // carpet never followed "the"
+  EXPECT_EQ(m.Word(f[0].word), "car");
+  EXPECT_FLOAT_EQ(f[0].logProb, -0.045757f);
+  EXPECT_EQ(m.Word(f[1].word), "cat");
+  EXPECT_FLOAT_EQ(f[1].logProb, -0.1f - 0.30103f);
+  f.clear();
+  m.Followers(-1, id("dog"), "", f);
+  EXPECT_TRUE(f.empty());
+}
+
+TEST(NgramModel, BadLinesNameTheLineAndChangeNothing) {
+  const struct {
+    const char* text;
+    const char* error;
+  } rows[] = {
+      {"the\t-1\t0\nThe\t-1\t0\n", "model:2: a word is letters a to z only, or <s>, not 'The'"},
+      {"the\t-1\n", "model:1: 'the' takes two numbers after it, each after a tab"},
+      {"a\t-1\t0\nb\t-1\t0\na b c\t-1\t0\n", "model:3: 'a b c' takes one number after it, each after a tab"},
+      {"the\tx\t0\n", "model:1: not a number: 'x'"},
+      {"the\tnan\t0\n", "model:1: not a number: 'nan'"},
+      {"the\t0.5\t0\n", "model:1: a log10 probability is 0 or less, not '0.5'"},
+      {"a b c d\t-1\n", "model:1: an n-gram is one to three words, not 'a b c d'"},
+      {"a\t-1\t0\na b\t-1\t0\nb\t-1\t0\n", "model:2: 'b' is not among the words above"},
+      {"a\t-1\t0\nb\t-1\t0\na b\t-1\t0\nb\t-1\t0\n", "model:4: words come before pairs, and pairs before triples"},
+      {"a\t-1\t0\na\t-1\t0\n", "model:2: 'a' is given twice"},
+      {"a\t-1\t0\na a a\t-1\n", "model: the triple 'a a a' has no pair of its first two words"},
+      {"a\t-1\t0\na a\t-1\t0\na a\t-2\t0\n", "model: an n-gram is given twice"},
+  };
+  for (const auto& r : rows) {
+    NgramModel m = Model("kept\t-1\t0\n");
+    std::string error;
+    EXPECT_FALSE(NgramModel::Parse(r.text, "model", m, error)) << r.text;
+    EXPECT_EQ(error, r.error);
+    EXPECT_EQ(m.Words(), 1u);
+  }
+}
+
+TEST(NgramModel, TheBuiltInModelParsesAndKnowsWhatComesNext) {
+  const NgramModel& m = NgramModel::BuiltIn();
+  EXPECT_GT(m.Words(), 30000u);
+  EXPECT_GT(m.Pairs(), 300000u);
+  EXPECT_GT(m.Triples(), 200000u);
+  const auto id = [&m](const char* w) { return m.Id(w); };
+  // "of the" beats "of and"; "thank you" beats "thank the".
+  EXPECT_GT(m.LogProb(-1, id("of"), static_cast<std::uint32_t>(id("the"))),
+            m.LogProb(-1, id("of"), static_cast<std::uint32_t>(id("and"))));
+  EXPECT_GT(m.LogProb(id("<s>"), id("thank"), static_cast<std::uint32_t>(id("you"))),
+            m.LogProb(id("<s>"), id("thank"), static_cast<std::uint32_t>(id("the"))));
+}
+
+// With a model the words come before a word's first letter too: at the
+// start, after a space or a line feed, never straight after a mark, where
+// the word would stick to it; at a sentence's start with a capital.
+TEST(Completion, WithAModelWordsComeBeforeTheFirstLetterFromTheWordsBefore) {
+  const NgramModel m = Model(kSmallModel);
+  const WordList l = List("the\t90\ncat\t10\ncar\t10\ncarpet\t5\ndog\t50\n");
+  Completion c(l, [&m]() -> const NgramModel& { return m; });
+  c.Prepare();
+  // At the start: "the" follows "<s>"; then the list's most likely words.
+  EXPECT_EQ(c.Candidates()[0], "the");
+  EXPECT_EQ(c.Candidates()[1], "dog");
+  EXPECT_EQ(c.Typing(TL), std::optional<std::string>("the "));
+  EXPECT_EQ(c.Pick(TL), std::optional<std::string>("the "));
+  // After "<s> the": the triple's "car", then the pair's "cat".
+  EXPECT_EQ(c.Candidates()[0], "car");
+  EXPECT_EQ(c.Candidates()[1], "cat");
+  // A backspace right after takes the pick back, as ever.
+  EXPECT_EQ(c.BackspacesBefore('\b'), 3u);
+  c.Typed('\b');
+  EXPECT_EQ(c.Candidates()[0], "the");
+  for (const signed char ch : {'t', 'h', 'e', ' '}) c.Typed(ch);
+  EXPECT_EQ(c.Candidates()[0], "car");
+  // The letters and the words before decide together.
+  c.Typed('c');
+  c.Typed('a');
+  EXPECT_EQ(c.Candidates()[0], "car");  // not "carpet", that the list has too
+  EXPECT_EQ(c.Pick(TL), std::optional<std::string>("r "));
+  // Straight after a mark nothing is offered; after its space it is, and
+  // after a full stop the word comes with a capital.
+  c.Typed(',');
+  EXPECT_EQ(c.Candidates()[0], "");
+  c.Typed(' ');
+  EXPECT_NE(c.Candidates()[0], "");
+  c.Typed('.');
+  EXPECT_EQ(c.Candidates()[0], "");
+  c.Typed(' ');
+  EXPECT_EQ(c.Candidates()[0], "the");
+  EXPECT_EQ(c.Pick(TL), std::optional<std::string>("The "));
+  EXPECT_EQ(c.Candidates()[0], "car");
+  // A line feed starts afresh too, without a capital.
+  c.Typed('\n');
+  EXPECT_EQ(c.Typing(TL), std::optional<std::string>("the "));
+}
+
+// A word written in this run comes back among the candidates of any
+// context, also one that neither the model nor the list holds.
+TEST(Completion, WithAModelTheWordsOfThisRunComeBack) {
+  const NgramModel m = Model(kSmallModel);
+  const WordList l = List("the\t90\ncat\t10\ncar\t10\ndog\t50\n");
+  Completion c(l, [&m]() -> const NgramModel& { return m; });
+  c.Prepare();
+  for (const signed char ch : {'z', 'o', 'r', 'b', 'a', ' '}) c.Typed(ch);
+  c.Typed('z');
+  EXPECT_EQ(c.Candidates()[0], "zorba");
+  EXPECT_EQ(c.Pick(TL), std::optional<std::string>("orba "));
 }
 
 }  // namespace

@@ -83,29 +83,33 @@ bool TraceWriter::Strokes(Character c, std::vector<std::vector<std::int32_t>>& o
 std::size_t TraceWriter::PickAt(const std::u32string& text, std::size_t at,
                                 std::int32_t& corner) const {
   const Completion* completion = m_style.completion;
-  if (!completion || completion->Prefix().empty()) return 0;
+  if (!completion) return 0;
   const auto letter = [](Character c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
   std::size_t end = at;
   while (end < text.size() && letter(text[end])) ++end;
   // A pick ends with a space: the word must be followed by one, or by a
   // mark that takes the space's place.
-  if (end >= text.size() || (text[end] != ' ' && !Completion::FollowsWord(text[end]))) return 0;
-  std::string rest;
-  for (std::size_t i = at; i < end; ++i) {
-    // Capitals after the first letter would be lost: the rest is lower case.
-    if (text[i] < 'a') return 0;
-    rest += static_cast<char>(text[i]);
+  if (end == at || end >= text.size() || (text[end] != ' ' && !Completion::FollowsWord(text[end]))) {
+    return 0;
   }
-  const std::string word = completion->Prefix() + rest;
-  const auto& shown = completion->Candidates();
-  const auto it = std::find(shown.begin(), shown.end(), word);
-  if (it == shown.end()) return 0;
-  std::size_t corners = m_style.quickSpace ? 0 : CornersFor(' ');
-  for (std::size_t i = at; i < end; ++i) corners += CornersFor(text[i]);
-  if (corners <= 1) return 0;
-  corner = Completion::kPickCorners[static_cast<std::size_t>(it - shown.begin())];
-  // The space is typed with the pick; a mark after the word is not.
-  return end - at + (text[end] == ' ' ? 1 : 0);
+  std::string wanted;
+  for (std::size_t i = at; i < end; ++i) {
+    if (text[i] > 0x7f) return 0;
+    wanted += static_cast<char>(text[i]);
+  }
+  wanted += ' ';
+  for (std::size_t i = 0; i < Completion::kPickCorners.size(); ++i) {
+    // What the pick would type, capitals and all, is the text.
+    const std::optional<std::string> typed = completion->Typing(Completion::kPickCorners[i]);
+    if (!typed || *typed != wanted) continue;
+    std::size_t corners = m_style.quickSpace ? 0 : CornersFor(' ');
+    for (std::size_t j = at; j < end; ++j) corners += CornersFor(text[j]);
+    if (corners <= 1) return 0;
+    corner = Completion::kPickCorners[i];
+    // The space is typed with the pick; a mark after the word is not.
+    return end - at + (text[end] == ' ' ? 1 : 0);
+  }
+  return 0;
 }
 
 void TraceWriter::Line(StickVolts v, double switchVolts) {
@@ -137,7 +141,11 @@ bool TraceWriter::Type(const std::string& utf8, std::string& error) {
     return false;
   }
   const std::u32string& text = *decoded;
+  const auto letter = [](Character c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
   for (std::size_t at = 0; at < text.size(); ++at) {
+    if (m_style.lookMsPerWord && letter(text[at]) && (at == 0 || !letter(text[at - 1]))) {
+      Hold(kRest.x, kRest.y, m_style.lookMsPerWord);
+    }
     std::int32_t corner = 0;
     if (const std::size_t picked = PickAt(text, at, corner)) {
       if (m_style.pickDecisionMs) Hold(kRest.x, kRest.y, m_style.pickDecisionMs);

@@ -31,6 +31,9 @@ struct TraceStyle {
   Completion* completion = nullptr;
   // Before each pick the stick rests this long: the time to read the words.
   std::uint32_t pickDecisionMs = 0;
+  // Before each word's first stroke or pick, likewise: the time to look at
+  // what is offered, whether it is picked or not.
+  std::uint32_t lookMsPerWord = 0;
   // The table the trace is written for; the built-in one when unset.
   const Alphabet* table = nullptr;
 };

@@ -147,7 +147,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::optional<tavrel::Completion> completion;
-  if (complete) style.completion = &completion.emplace(haveWords ? ownWords : tavrel::WordList::BuiltIn());
+  if (complete) {
+    style.completion = &completion.emplace(haveWords ? ownWords : tavrel::WordList::BuiltIn(),
+                                           &tavrel::NgramModel::BuiltIn);
+    completion->Prepare();
+  }
   std::string trace, error;
   if (!tavrel::GenerateTrace(text, style, trace, error)) {
     std::cerr << "tavrel-tracegen: " << error << "\n";

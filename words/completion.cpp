@@ -4,30 +4,164 @@
 #include "words/completion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace tavrel {
+namespace {
+
+// What the text keeps of a character that is not a letter: a sentence's
+// end, a line feed and a space as such, any other as a comma.
+constexpr char kSentenceEnd = '.';
+char Kept(char32_t code) {
+  if (code == '.' || code == '?' || code == '!') return kSentenceEnd;
+  return code == '\n' || code == ' ' ? static_cast<char>(code) : ',';
+}
+bool IsGap(char c) { return c < 'a' || c > 'z'; }
+// Where the last gap at or before `at` is, or npos.
+std::size_t LastGap(std::string_view text, std::size_t at = std::string_view::npos) {
+  if (text.empty()) return std::string_view::npos;
+  for (std::size_t i = std::min(at, text.size() - 1) + 1; i-- > 0;) {
+    if (IsGap(text[i])) return i;
+  }
+  return std::string_view::npos;
+}
+
+// The words written in this run, as a model of their own: mixed in this
+// much, so that the person's own words come back wherever they are, also
+// those the model lacks.
+constexpr double kWrittenShare = 0.05;
+// Words of the list looked at besides those that follow the context.
+constexpr std::size_t kMostLikely = 8;
+
+}  // namespace
 
 std::string Completion::Prefix() const {
-  const std::size_t end = m_recent.find_last_of(' ');
+  const std::size_t end = LastGap(m_recent);
   return m_recent.substr(end == std::string::npos ? 0 : end + 1);
+}
+
+void Completion::Prepare() {
+  if (m_modelSource && !m_model) {
+    m_model = &m_modelSource();
+    m_listed.assign(m_model->Words(), false);
+    for (std::uint32_t w = 0; w < m_model->Words(); ++w) {
+      const std::string& word = m_model->Word(w);
+      const auto& e = m_list.Entries();
+      const auto it = std::lower_bound(e.begin(), e.end(), word,
+                                       [](const WordList::Entry& a, const std::string& b) { return a.word < b; });
+      m_listed[w] = it != e.end() && it->word == word;
+    }
+  }
+  Offer();
+}
+
+bool Completion::Listed(std::uint32_t modelWord) const {
+  return m_listed[modelWord] || m_completer.TimesWritten(m_model->Word(modelWord)) > 0;
 }
 
 void Completion::Offer() {
   m_shown = {};
   const std::string prefix = Prefix();
+  if (m_model) {
+    // Before a word's first letter only where a pick's word stands apart.
+    if (!prefix.empty() || m_recent.empty() || m_recent.back() == ' ' || m_recent.back() == '\n') {
+      Predict(prefix);
+    }
+    return;
+  }
   if (prefix.empty()) return;
   const std::vector<std::string> words = m_completer.Candidates(prefix);
   std::copy(words.begin(), words.end(), m_shown.begin());
 }
 
-std::optional<std::string> Completion::Pick(std::int32_t corner) {
+void Completion::Context(std::int64_t& before, std::int64_t& last) const {
+  before = last = -1;
+  // The text before the word begun.
+  const std::size_t end = LastGap(m_recent);
+  const std::string_view text(m_recent.data(), end == std::string::npos ? 0 : end + 1);
+  std::vector<std::string_view> words;
+  std::size_t at = text.size();
+  bool start = !m_cut;
+  while (words.size() < 2) {
+    while (at > 0 && (text[at - 1] == ' ' || text[at - 1] == ',')) --at;
+    if (at == 0) break;
+    if (IsGap(text[at - 1])) {
+      start = true;  // a sentence's end or a line feed
+      break;
+    }
+    const std::size_t from = LastGap(text, at - 1);
+    const std::size_t begin = from == std::string_view::npos ? 0 : from + 1;
+    words.insert(words.begin(), text.substr(begin, at - begin));
+    at = begin;
+  }
+  if (words.size() < 2 && start) words.insert(words.begin(), NgramModel::kStart);
+  if (!words.empty()) last = m_model->Id(words.back());
+  if (words.size() == 2) before = m_model->Id(words.front());
+}
+
+void Completion::Predict(const std::string& prefix) {
+  struct Scored {
+    double score;
+    const std::string* word;
+  };
+  std::vector<Scored> best;
+  const auto consider = [&](const std::string& word, float logProb) {
+    // A pick of one letter would save nothing.
+    if (word.size() <= std::max<std::size_t>(prefix.size(), 1)) return;
+    if (std::any_of(best.begin(), best.end(), [&](const Scored& s) { return *s.word == word; })) return;
+    const double written = static_cast<double>(m_completer.TimesWritten(word));
+    const double p = (1 - kWrittenShare) * std::pow(10.0, static_cast<double>(logProb)) +
+                     (written > 0 ? kWrittenShare * written / static_cast<double>(m_completer.TotalWritten()) : 0.0);
+    const Scored s{p, &word};
+    const auto before = [](const Scored& a, const Scored& b) {
+      return a.score != b.score ? a.score > b.score : *a.word < *b.word;
+    };
+    if (best.size() == m_shown.size() && !before(s, best.back())) return;
+    best.insert(std::upper_bound(best.begin(), best.end(), s, before), s);
+    if (best.size() > m_shown.size()) best.pop_back();
+  };
+  std::int64_t before = -1, last = -1;
+  Context(before, last);
+  m_followers.clear();
+  m_model->Followers(before, last, prefix, m_followers);
+  for (const NgramModel::Scored& f : m_followers) {
+    if (Listed(f.word)) consider(m_model->Word(f.word), f.logProb);
+  }
+  // The rest lie below the backoff, in the order of their likelihood alone;
+  // the words this run wrote, raised, among them.
+  m_likely = m_completer.Candidates(prefix, kMostLikely, true);
+  for (const std::string& word : m_likely) {
+    const std::int64_t id = m_model->Id(word);
+    consider(word, id >= 0 ? m_model->LogProb(before, last, static_cast<std::uint32_t>(id))
+                           : NgramModel::kUnknown);
+  }
+  for (std::size_t i = 0; i < best.size(); ++i) m_shown[i] = *best[i].word;
+}
+
+std::optional<std::string> Completion::Typing(std::int32_t corner) const {
   const auto at = std::find(kPickCorners.begin(), kPickCorners.end(), corner);
   if (at == kPickCorners.end()) return std::nullopt;
   const std::string& word = m_shown[static_cast<std::size_t>(at - kPickCorners.begin())];
   if (word.empty()) return std::nullopt;
   std::string typed = word.substr(Prefix().size()) + ' ';
-  Remember(typed);
+  // A whole word at a sentence's start begins with a capital.
+  const std::size_t end = m_recent.find_last_not_of(' ');
+  if (typed.size() == word.size() + 1 && end != std::string::npos && m_recent[end] == kSentenceEnd) {
+    typed[0] = static_cast<char>(typed[0] - 'a' + 'A');
+  }
+  return typed;
+}
+
+std::optional<std::string> Completion::Pick(std::int32_t corner) {
+  const std::optional<std::string> typing = Typing(corner);
+  if (!typing) return std::nullopt;
+  const std::string word = m_shown[static_cast<std::size_t>(
+      std::find(kPickCorners.begin(), kPickCorners.end(), corner) - kPickCorners.begin())];
+  std::string typed = *typing;
+  std::string lower = typed;
+  lower[0] = static_cast<char>(lower[0] | 0x20);
+  Remember(lower);
   m_pickedWord = word;
   m_pickedLength = typed.size();
   ++m_picks;
@@ -51,8 +185,9 @@ void Completion::Remember(std::string_view text) {
   m_recent += text;
   if (m_recent.size() <= 2 * kKept) return;
   // Cut at a word's end, so that no word is taken up in part.
-  const std::size_t end = m_recent.rfind(' ', m_recent.size() - kKept);
+  const std::size_t end = LastGap(m_recent, m_recent.size() - kKept);
   m_recent.erase(0, end == std::string::npos ? m_recent.size() - kKept : end + 1);
+  m_cut = true;
 }
 
 void Completion::Typed(char32_t code) {
@@ -65,7 +200,7 @@ void Completion::Typed(char32_t code) {
   } else if ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z')) {
     Remember(std::string(1, static_cast<char>(code | 0x20)));
   } else if (code == '\b') {
-    if (!m_recent.empty() && m_recent.back() == ' ') {
+    if (!m_recent.empty() && IsGap(m_recent.back())) {
       // Back over a word's end into the word: it is begun again, not written.
       m_recent.pop_back();
       m_completer.Unwritten(Prefix());
@@ -76,7 +211,12 @@ void Completion::Typed(char32_t code) {
     // Any other character ends the word: it was written. One that takes
     // the place of a pick's space is that space, as far as words go.
     m_completer.Written(Prefix());
-    if (picked == 0 || !FollowsWord(code)) Remember(" ");
+    const char kept = Kept(code);
+    if (picked == 0 || !FollowsWord(code)) {
+      Remember(std::string(1, kept));
+    } else if (!m_recent.empty()) {
+      m_recent.back() = kept;  // in the place of the pick's space
+    }
   }
   Offer();
 }

@@ -9,11 +9,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "recognition/corner.h"
+#include "words/ngram_model.h"
 #include "words/word_list.h"
 
 namespace tavrel {
@@ -24,7 +26,18 @@ class Completion {
   // order of the candidates: the most likely at the top left.
   static constexpr std::array<std::int32_t, Completer::kCandidates> kPickCorners{TL, TR, BL};
 
-  explicit Completion(const WordList& list) : m_completer(list) {}
+  // With a model, words are offered before a word's first letter too, the
+  // ones most likely to follow the last one or two, and after a letter the
+  // letters and those words together decide. The model is asked for once,
+  // by Prepare: reading it takes a moment.
+  using ModelSource = std::function<const NgramModel&()>;
+  explicit Completion(const WordList& list, ModelSource model = {})
+      : m_list(list), m_completer(list), m_modelSource(std::move(model)) {}
+
+  // Before the candidates are first shown: reads the model, and offers the
+  // words for where the text stands.
+  void Prepare();
+  bool Predicts() const { return static_cast<bool>(m_modelSource); }
 
   // The word offered at each pick corner; empty where none is.
   const std::array<std::string, Completer::kCandidates>& Candidates() const { return m_shown; }
@@ -32,8 +45,10 @@ class Completion {
   std::string Prefix() const;
 
   // What a one-corner stroke to `corner` types: the rest of the word offered
-  // there and a space; nothing when no word is offered there.
+  // there and a space (the word's first letter a capital at a sentence's
+  // start); nothing when no word is offered there. Typing only says so.
   std::optional<std::string> Pick(std::int32_t corner);
+  std::optional<std::string> Typing(std::int32_t corner) const;
   // How many backspaces go out before the character `code` that the table
   // typed: right after a pick, a backspace takes the whole pick back (it
   // removes one character itself), and a full stop, a line feed or a mark
@@ -49,13 +64,30 @@ class Completion {
 
  private:
   void Offer();
+  void Predict(const std::string& prefix);
+  // The number of each of the two words before the word begun (-1 where
+  // there is none, or the model does not know it).
+  void Context(std::int64_t& before, std::int64_t& last) const;
+  bool Listed(std::uint32_t modelWord) const;
   void Remember(std::string_view text);
 
+  const WordList& m_list;
   Completer m_completer;
+  ModelSource m_modelSource;
+  const NgramModel* m_model = nullptr;
+  // Whether each of the model's words is one of the list's: only those are
+  // offered, and words written in this run.
+  std::vector<bool> m_listed;
+  // The text lost its start to the memory's limit.
+  bool m_cut = false;
+  // Kept between strokes, not to allocate anew.
+  std::vector<NgramModel::Scored> m_followers;
+  std::vector<std::string> m_likely;
   std::array<std::string, Completer::kCandidates> m_shown;
-  // The text written lately, letters in lower case and anything else as a
-  // space: the word begun is the letters at its end, and a backspace over a
-  // word's end takes the word up again.
+  // The text written lately, letters in lower case, a sentence's end (. ? !)
+  // as '.', a line feed and a space as such, and anything else as ',': the
+  // word begun is the letters at its end, and a backspace over a word's end
+  // takes the word up again.
   std::string m_recent;
   // The last pick, while it can still be taken back.
   std::string m_pickedWord;

@@ -105,7 +105,13 @@ std::uint64_t Completer::Score(const std::string& word, std::uint64_t count) con
   return count > UINT64_MAX - boost ? UINT64_MAX : count + boost;
 }
 
-std::vector<std::string> Completer::Candidates(std::string_view prefix, std::size_t n) const {
+std::uint32_t Completer::TimesWritten(std::string_view word) const {
+  const auto it = m_written.find(word);
+  return it == m_written.end() ? 0 : it->second;
+}
+
+std::vector<std::string> Completer::Candidates(std::string_view prefix, std::size_t n,
+                                               bool anyWord) const {
   struct Scored {
     std::uint64_t score;
     const std::string* word;
@@ -122,16 +128,20 @@ std::vector<std::string> Completer::Candidates(std::string_view prefix, std::siz
     best.insert(std::upper_bound(best.begin(), best.end(), s, before), s);
     if (best.size() > n) best.pop_back();
   };
-  if (n == 0 || prefix.empty()) return {};
+  if (n == 0 || (prefix.empty() && !anyWord)) return {};
   const auto& entries = m_list.Entries();
   const auto from = [&entries](std::string_view word) {
     return std::lower_bound(entries.begin(), entries.end(), word,
                             [](const WordList::Entry& e, std::string_view w) { return e.word < w; });
   };
   // The words that begin with the prefix lie together.
-  std::string past(prefix);
-  past.back() = static_cast<char>(past.back() + 1);
-  const auto lo = from(prefix), hi = from(past);
+  auto lo = entries.begin(), hi = entries.end();
+  if (!prefix.empty()) {
+    std::string past(prefix);
+    past.back() = static_cast<char>(past.back() + 1);
+    lo = from(prefix);
+    hi = from(past);
+  }
   if (hi - lo <= kScanAll) {
     for (auto it = lo; it != hi; ++it) {
       if (!m_written.contains(it->word)) consider(it->word, it->count);
@@ -163,12 +173,16 @@ void Completer::Written(std::string_view word) {
   if (word.empty()) return;
   auto it = m_written.find(word);
   if (it == m_written.end()) it = m_written.emplace(std::string(word), 0).first;
-  if (it->second < UINT32_MAX) ++it->second;
+  if (it->second < UINT32_MAX) {
+    ++it->second;
+    ++m_total;
+  }
 }
 
 void Completer::Unwritten(std::string_view word) {
   const auto it = m_written.find(word);
   if (it == m_written.end()) return;
+  --m_total;
   if (--it->second == 0) m_written.erase(it);
 }
 

@@ -51,8 +51,13 @@ class Completer {
   static constexpr std::size_t kCandidates = 3;
   explicit Completer(const WordList& list) : m_list(list) {}
 
-  // At most `n` words for `prefix` (lower case letters).
-  std::vector<std::string> Candidates(std::string_view prefix, std::size_t n = kCandidates) const;
+  // At most `n` words for `prefix` (lower case letters; none for an empty
+  // one, unless `anyWord`: then the most likely words of all).
+  std::vector<std::string> Candidates(std::string_view prefix, std::size_t n = kCandidates,
+                                      bool anyWord = false) const;
+  // How often this run wrote the word, and all words.
+  std::uint32_t TimesWritten(std::string_view word) const;
+  std::uint64_t TotalWritten() const { return m_total; }
   // A word was written (typed whole or picked), or a pick was taken back.
   void Written(std::string_view word);
   void Unwritten(std::string_view word);
@@ -62,6 +67,7 @@ class Completer {
 
   const WordList& m_list;
   std::map<std::string, std::uint32_t, std::less<>> m_written;
+  std::uint64_t m_total = 0;
 };
 
 }  // namespace tavrel
