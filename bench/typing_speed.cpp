@@ -193,6 +193,7 @@ int main(int argc, char** argv) {
         run.predict ? Completion::ModelSource(&NgramModel::BuiltIn) : Completion::ModelSource();
     Completion writer(WordList::BuiltIn(), model), typist(WordList::BuiltIn(), model);
     writer.Prepare();
+    writer.WaitForModel();
     Result r;
     for (const std::string& p : phrases) {
       if (!TypePhrase(p, 160, r, {&writer, &typist, run.decisionMs, run.lookMsPerWord})) return 1;

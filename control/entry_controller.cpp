@@ -100,6 +100,12 @@ bool CEntryController::SomethingInProgress() const {
 void CEntryController::OnJoystickAcquired(std::int32_t x, std::int32_t y) {
   m_lost = 0;
   TakeRest({x, y});
+  // The model of next words, read since the start, is there for the first
+  // stroke.
+  if (m_completion) {
+    m_completion->WaitForModel();
+    m_view.Invalidate();
+  }
   if (m_onAcquired) m_onAcquired(m_onAcquiredContext);
 }
 
@@ -189,6 +195,7 @@ void CEntryController::OnJoystickMove(std::int32_t x, std::int32_t y) {
 
 void CEntryController::OnJoystickSample(std::int32_t x, std::int32_t y) {
   if (m_lost) return;
+  if (m_completion && m_completion->Poll()) m_view.Invalidate();
   m_lastSample = {x, y};
   if (m_retakeRest && !m_tracing) {
     // Only while the stick is left alone near its centre: a hand that

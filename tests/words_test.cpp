@@ -192,9 +192,9 @@ TEST(Completion, ABackspaceOverAWordsEndBeginsTheWordAgain) {
 // A model small enough to reckon by hand: after "the", "cat" (0.5) and
 // "car" (0.25); after "<s> the" the triple gives "car" 0.9.
 constexpr const char* kSmallModel =
-    "<s>\t-99\t-0.5\nthe\t-1\t-0.3\ncat\t-2\t0\ncar\t-2\t0\ncarpet\t-2.5\t0\n"
-    "dog\t-1.5\t0\n"
-    "<s> the\t-0.2\t-0.1\nthe cat\t-0.30103\t0\nthe car\t-0.60206\t0\n"
+    "<s>\t-99\t-0.5\ncar\t-2\t0\ncarpet\t-2.5\t0\ncat\t-2\t0\ndog\t-1.5\t0\n"
+    "the\t-1\t-0.3\n"
+    "<s> the\t-0.2\t-0.1\nthe car\t-0.60206\t0\nthe cat\t-0.30103\t0\n"
     "<s> the car\t-0.045757\n";
 
 NgramModel Model(const char* text) {
@@ -244,9 +244,13 @@ TEST(NgramModel, BadLinesNameTheLineAndChangeNothing) {
       {"a b c d\t-1\n", "model:1: an n-gram is one to three words, not 'a b c d'"},
       {"a\t-1\t0\na b\t-1\t0\nb\t-1\t0\n", "model:2: 'b' is not among the words above"},
       {"a\t-1\t0\nb\t-1\t0\na b\t-1\t0\nb\t-1\t0\n", "model:4: words come before pairs, and pairs before triples"},
-      {"a\t-1\t0\na\t-1\t0\n", "model:2: 'a' is given twice"},
-      {"a\t-1\t0\na a a\t-1\n", "model: the triple 'a a a' has no pair of its first two words"},
-      {"a\t-1\t0\na a\t-1\t0\na a\t-2\t0\n", "model: an n-gram is given twice"},
+      {"a\t-1\t0\na\t-1\t0\n", "model:2: 'a' comes out of the order of spelling, or twice"},
+      {"b\t-1\t0\na\t-1\t0\n", "model:2: 'a' comes out of the order of spelling, or twice"},
+      {"a\t-1\t0\na a a\t-1\n", "model:2: 'a a a' has no pair of its first two words above"},
+      {"a\t-1\t0\na a\t-1\t0\na a\t-2\t0\n",
+       "model:3: 'a a' comes out of the order of its words' spelling, or twice"},
+      {"a\t-1\t0\nb\t-1\t0\nb a\t-1\t0\na b\t-2\t0\n",
+       "model:4: 'a b' comes out of the order of its words' spelling, or twice"},
   };
   for (const auto& r : rows) {
     NgramModel m = Model("kept\t-1\t0\n");
@@ -278,6 +282,7 @@ TEST(Completion, WithAModelWordsComeBeforeTheFirstLetterFromTheWordsBefore) {
   const WordList l = List("the\t90\ncat\t10\ncar\t10\ncarpet\t5\ndog\t50\n");
   Completion c(l, [&m]() -> const NgramModel& { return m; });
   c.Prepare();
+  c.WaitForModel();
   // At the start: "the" follows "<s>"; then the list's most likely words.
   EXPECT_EQ(c.Candidates()[0], "the");
   EXPECT_EQ(c.Candidates()[1], "dog");
@@ -321,6 +326,7 @@ TEST(Completion, WithAModelTheWordsOfThisRunComeBack) {
   const WordList l = List("the\t90\ncat\t10\ncar\t10\ndog\t50\n");
   Completion c(l, [&m]() -> const NgramModel& { return m; });
   c.Prepare();
+  c.WaitForModel();
   for (const signed char ch : {'z', 'o', 'r', 'b', 'a', ' '}) c.Typed(ch);
   c.Typed('z');
   EXPECT_EQ(c.Candidates()[0], "zorba");

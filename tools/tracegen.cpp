@@ -151,6 +151,7 @@ int main(int argc, char** argv) {
     style.completion = &completion.emplace(haveWords ? ownWords : tavrel::WordList::BuiltIn(),
                                            &tavrel::NgramModel::BuiltIn);
     completion->Prepare();
+    completion->WaitForModel();
   }
   std::string trace, error;
   if (!tavrel::GenerateTrace(text, style, trace, error)) {

@@ -4,6 +4,7 @@
 #include "words/completion.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string_view>
 
@@ -42,16 +43,33 @@ std::string Completion::Prefix() const {
 }
 
 void Completion::Prepare() {
-  if (m_modelSource && !m_model) {
-    m_model = &m_modelSource();
-    m_listed.assign(m_model->Words(), false);
-    for (std::uint32_t w = 0; w < m_model->Words(); ++w) {
-      const std::string& word = m_model->Word(w);
-      const auto& e = m_list.Entries();
-      const auto it = std::lower_bound(e.begin(), e.end(), word,
-                                       [](const WordList::Entry& a, const std::string& b) { return a.word < b; });
-      m_listed[w] = it != e.end() && it->word == word;
-    }
+  if (m_modelSource && !m_model && !m_loading.valid()) {
+    m_loading = std::async(std::launch::async, [source = m_modelSource] { return &source(); });
+  }
+  if (!Poll()) Offer();
+}
+
+bool Completion::Poll() {
+  if (!m_loading.valid() || m_loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    return false;
+  }
+  Take(m_loading.get());
+  return true;
+}
+
+void Completion::WaitForModel() {
+  if (m_loading.valid()) Take(m_loading.get());
+}
+
+void Completion::Take(const NgramModel* model) {
+  m_model = model;
+  m_listed.assign(m_model->Words(), false);
+  const auto& e = m_list.Entries();
+  for (std::uint32_t w = 0; w < m_model->Words(); ++w) {
+    const std::string& word = m_model->Word(w);
+    const auto it = std::lower_bound(e.begin(), e.end(), word,
+                                     [](const WordList::Entry& a, const std::string& b) { return a.word < b; });
+    m_listed[w] = it != e.end() && it->word == word;
   }
   Offer();
 }

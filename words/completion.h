@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,14 +30,19 @@ class Completion {
   // With a model, words are offered before a word's first letter too, the
   // ones most likely to follow the last one or two, and after a letter the
   // letters and those words together decide. The model is asked for once,
-  // by Prepare: reading it takes a moment.
+  // by Prepare, and read on a thread of its own: it takes a moment, in
+  // which the words come from the list alone.
   using ModelSource = std::function<const NgramModel&()>;
   explicit Completion(const WordList& list, ModelSource model = {})
       : m_list(list), m_completer(list), m_modelSource(std::move(model)) {}
 
-  // Before the candidates are first shown: reads the model, and offers the
-  // words for where the text stands.
+  // Before the candidates are first shown: starts reading the model, and
+  // offers the words for where the text stands.
   void Prepare();
+  // Whether the model has just come, and with it other candidates.
+  bool Poll();
+  // Until the model has come.
+  void WaitForModel();
   bool Predicts() const { return static_cast<bool>(m_modelSource); }
 
   // The word offered at each pick corner; empty where none is.
@@ -73,7 +79,10 @@ class Completion {
 
   const WordList& m_list;
   Completer m_completer;
+  void Take(const NgramModel* model);
+
   ModelSource m_modelSource;
+  std::future<const NgramModel*> m_loading;
   const NgramModel* m_model = nullptr;
   // Whether each of the model's words is one of the list's: only those are
   // offered, and words written in this run.

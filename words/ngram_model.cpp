@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 
 #include "recognition/letters.h"
 #include "recognition/text_file.h"
@@ -28,12 +30,14 @@ bool ReadNumber(std::string_view text, float& out) {
   return !text.empty() && ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out);
 }
 
-std::vector<std::string_view> Split(std::string_view text, char by) {
-  std::vector<std::string_view> out;
-  for (;;) {
+// Up to four parts of `text` apart by `by`, in `out`; how many there are
+// (five for more than four).
+std::size_t Split(std::string_view text, char by, std::array<std::string_view, 4>& out) {
+  for (std::size_t n = 0;; ++n) {
     const std::size_t at = text.find(by);
-    out.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) return out;
+    if (n == out.size()) return n + 1;
+    out[n] = text.substr(0, at);
+    if (at == std::string_view::npos) return n + 1;
     text.remove_prefix(at + 1);
   }
 }
@@ -42,15 +46,23 @@ std::vector<std::string_view> Split(std::string_view text, char by) {
 
 bool NgramModel::Parse(std::string_view text, const std::string& name, NgramModel& out,
                        std::string& error) {
-  struct Gram {
-    std::array<std::uint32_t, 3> ids;
-    float logProb, backoff;
-  };
-  std::vector<std::string_view> words;
-  std::vector<std::array<float, 2>> wordValues;
-  std::vector<Gram> pairs, triples;
-  std::unordered_map<std::string_view, std::uint32_t> known;
+  // Read straight into place, in one pass: the n-grams come in order, so
+  // that neither a copy of them nor a sort is needed.
+  NgramModel m;
   std::size_t lineNo = 0, order = 1;
+  std::array<std::int64_t, 3> previous{-1, -1, -1};
+  std::int64_t pair = -1;  // the pair of the triple before
+  // The words' numbers, while the pairs and triples are read.
+  std::unordered_map<std::string_view, std::uint32_t> ids;
+  const auto endWords = [&m, &ids] {
+    m.m_pairStart.assign(m.m_words.size() + 1, 0);
+    ids.reserve(m.m_words.size());
+    for (std::uint32_t i = 0; i < m.m_words.size(); ++i) ids.emplace(m.m_words[i], i);
+  };
+  const auto endPairs = [&m] {
+    for (std::size_t i = 1; i < m.m_pairStart.size(); ++i) m.m_pairStart[i] += m.m_pairStart[i - 1];
+    m.m_tripleStart.assign(m.m_pairNext.size() + 1, 0);
+  };
   while (!text.empty()) {
     const std::string_view line = NextLine(text);
     ++lineNo;
@@ -59,92 +71,74 @@ bool NgramModel::Parse(std::string_view text, const std::string& name, NgramMode
       error = name + ":" + std::to_string(lineNo) + ": " + what;
       return false;
     };
-    const std::vector<std::string_view> fields = Split(line, '\t');
-    const std::vector<std::string_view> gram = Split(fields[0], ' ');
-    if (gram.size() > 3) return fail("an n-gram is one to three words, not '" + Printable(fields[0]) + "'");
-    for (const std::string_view w : gram) {
-      if (!IsWord(w)) return fail("a word is letters a to z only, or <s>, not '" + Printable(w) + "'");
+    std::array<std::string_view, 4> fields, gram;
+    const std::size_t nFields = Split(line, '\t', fields);
+    const std::size_t n = Split(fields[0], ' ', gram);
+    if (n > 3) return fail("an n-gram is one to three words, not '" + Printable(fields[0]) + "'");
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!IsWord(gram[i])) return fail("a word is letters a to z only, or <s>, not '" + Printable(gram[i]) + "'");
     }
-    const std::size_t want = gram.size() < 3 ? 3 : 2;
-    if (fields.size() != want) {
+    const std::size_t want = n < 3 ? 3 : 2;
+    if (nFields != want) {
       return fail("'" + Printable(fields[0]) + "' takes " + (want == 3 ? "two numbers" : "one number") +
                   " after it, each after a tab");
     }
     std::array<float, 2> values{0, 0};
-    for (std::size_t i = 1; i < fields.size(); ++i) {
-      if (!ReadNumber(fields[i], values[i - 1])) {
-        return fail("not a number: '" + Printable(fields[i]) + "'");
-      }
+    for (std::size_t i = 1; i < nFields; ++i) {
+      if (!ReadNumber(fields[i], values[i - 1])) return fail("not a number: '" + Printable(fields[i]) + "'");
     }
     if (values[0] > 0) return fail("a log10 probability is 0 or less, not '" + Printable(fields[1]) + "'");
-    if (gram.size() < order) return fail("words come before pairs, and pairs before triples");
-    order = gram.size();
+    if (n < order) return fail("words come before pairs, and pairs before triples");
+    if (n > order) {
+      if (order == 1) endWords();
+      if (n == 3) endPairs();
+      order = n;
+      previous = {-1, -1, -1};
+    }
+    std::array<std::int64_t, 3> numbers{-1, -1, -1};
     if (order == 1) {
-      if (!known.emplace(gram[0], static_cast<std::uint32_t>(words.size())).second) {
-        return fail("'" + Printable(gram[0]) + "' is given twice");
+      if (!m.m_words.empty() && !(m.m_words.back() < gram[0])) {
+        return fail("'" + Printable(gram[0]) + "' comes out of the order of spelling, or twice");
       }
-      words.push_back(gram[0]);
-      wordValues.push_back(values);
+      m.m_words.emplace_back(gram[0]);
+      m.m_logProb.push_back(values[0]);
+      m.m_backoff.push_back(values[1]);
       continue;
     }
-    Gram g{{0, 0, 0}, values[0], values[1]};
     for (std::size_t i = 0; i < order; ++i) {
-      const auto it = known.find(gram[i]);
-      if (it == known.end()) return fail("'" + Printable(gram[i]) + "' is not among the words above");
-      g.ids[i] = it->second;
+      const auto it = ids.find(gram[i]);
+      if (it == ids.end()) return fail("'" + Printable(gram[i]) + "' is not among the words above");
+      numbers[i] = it->second;
     }
-    (order == 2 ? pairs : triples).push_back(g);
+    if (!(previous < numbers)) {
+      return fail("'" + Printable(fields[0]) + "' comes out of the order of its words' spelling, or twice");
+    }
+    previous = numbers;
+    const std::array<std::int64_t, 3>& ids3 = numbers;
+    const auto a = static_cast<std::size_t>(ids3[0]);
+    if (order == 2) {
+      ++m.m_pairStart[a + 1];
+      m.m_pairNext.push_back(static_cast<std::uint32_t>(ids3[1]));
+      m.m_pairLogProb.push_back(values[0]);
+      m.m_pairBackoff.push_back(values[1]);
+      continue;
+    }
+    if (pair < 0 || m.m_pairNext[static_cast<std::size_t>(pair)] != ids3[1] ||
+        static_cast<std::size_t>(pair) < m.m_pairStart[a] || static_cast<std::size_t>(pair) >= m.m_pairStart[a + 1]) {
+      pair = m.Pair(ids3[0], ids3[1]);
+    }
+    if (pair < 0) return fail("'" + Printable(fields[0]) + "' has no pair of its first two words above");
+    ++m.m_tripleStart[static_cast<std::size_t>(pair) + 1];
+    m.m_tripleNext.push_back(static_cast<std::uint32_t>(ids3[2]));
+    m.m_tripleLogProb.push_back(values[0]);
   }
-  if (words.size() > UINT32_MAX / 2 || pairs.size() > UINT32_MAX / 2 || triples.size() > UINT32_MAX / 2) {
+  if (m.m_words.size() > UINT32_MAX / 2 || m.m_pairNext.size() > UINT32_MAX / 2 ||
+      m.m_tripleNext.size() > UINT32_MAX / 2) {
     error = name + ": too many n-grams";
     return false;
   }
-
-  // Numbered in the order of their spelling.
-  std::vector<std::uint32_t> byWord(words.size());
-  for (std::uint32_t i = 0; i < byWord.size(); ++i) byWord[i] = i;
-  std::sort(byWord.begin(), byWord.end(), [&](std::uint32_t a, std::uint32_t b) { return words[a] < words[b]; });
-  std::vector<std::uint32_t> idOf(words.size());
-  NgramModel m;
-  for (std::uint32_t i = 0; i < byWord.size(); ++i) {
-    idOf[byWord[i]] = i;
-    m.m_words.emplace_back(words[byWord[i]]);
-    m.m_logProb.push_back(wordValues[byWord[i]][0]);
-    m.m_backoff.push_back(wordValues[byWord[i]][1]);
-  }
-  for (std::uint32_t i = 0; i < m.m_words.size(); ++i) m.m_ids.emplace(m.m_words[i], i);
-  const auto renumber = [&](std::vector<Gram>& grams, std::size_t n) {
-    for (Gram& g : grams) {
-      for (std::size_t i = 0; i < n; ++i) g.ids[i] = idOf[g.ids[i]];
-    }
-    std::sort(grams.begin(), grams.end(), [](const Gram& a, const Gram& b) { return a.ids < b.ids; });
-    return std::adjacent_find(grams.begin(), grams.end(),
-                              [](const Gram& a, const Gram& b) { return a.ids == b.ids; }) == grams.end();
-  };
-  if (!renumber(pairs, 2) || !renumber(triples, 3)) {
-    error = name + ": an n-gram is given twice";
-    return false;
-  }
-  m.m_pairStart.assign(m.m_words.size() + 1, 0);
-  for (const Gram& g : pairs) {
-    ++m.m_pairStart[g.ids[0] + 1];
-    m.m_pairNext.push_back(g.ids[1]);
-    m.m_pairLogProb.push_back(g.logProb);
-    m.m_pairBackoff.push_back(g.backoff);
-  }
-  for (std::size_t i = 1; i < m.m_pairStart.size(); ++i) m.m_pairStart[i] += m.m_pairStart[i - 1];
-  m.m_tripleStart.assign(m.m_pairNext.size() + 1, 0);
-  for (const Gram& g : triples) {
-    const std::int64_t pair = m.Pair(g.ids[0], g.ids[1]);
-    if (pair < 0) {
-      error = name + ": the triple '" + m.m_words[g.ids[0]] + " " + m.m_words[g.ids[1]] + " " +
-              m.m_words[g.ids[2]] + "' has no pair of its first two words";
-      return false;
-    }
-    ++m.m_tripleStart[static_cast<std::size_t>(pair) + 1];
-    m.m_tripleNext.push_back(g.ids[2]);
-    m.m_tripleLogProb.push_back(g.logProb);
-  }
+  if (order == 1) endWords();
+  if (order <= 2) endPairs();
   for (std::size_t i = 1; i < m.m_tripleStart.size(); ++i) m.m_tripleStart[i] += m.m_tripleStart[i - 1];
   out = std::move(m);
   return true;
@@ -162,8 +156,8 @@ const NgramModel& NgramModel::BuiltIn() {
 }
 
 std::int64_t NgramModel::Id(std::string_view word) const {
-  const auto it = m_ids.find(word);
-  return it == m_ids.end() ? -1 : static_cast<std::int64_t>(it->second);
+  const auto it = std::lower_bound(m_words.begin(), m_words.end(), word);
+  return it != m_words.end() && *it == word ? it - m_words.begin() : -1;
 }
 
 std::int64_t NgramModel::Pair(std::int64_t first, std::int64_t second) const {

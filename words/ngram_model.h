@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tavrel {
@@ -23,20 +22,16 @@ class NgramModel {
   // One n-gram a line: its words apart by a space, a tab, its log10
   // probability, and for one or two words a tab and the log10 backoff
   // weight; words of the letters a to z, or "<s>". Words come before
-  // pairs, and pairs before triples, whose words each must have been
-  // given. False, with "NAME:LINE: what is wrong" in `error`, on the
-  // first bad line; `out` is then unchanged.
+  // pairs, and pairs before triples, each once and in the order of their
+  // words' spelling (byte by byte); the words of pairs and triples must
+  // have been given, and the first two of a triple as a pair. False, with
+  // "NAME:LINE: what is wrong" in `error`, on the first bad line; `out` is
+  // then unchanged.
   static bool Parse(std::string_view text, const std::string& name, NgramModel& out,
                     std::string& error);
   // The English model built into the program, read on first use.
   static const NgramModel& BuiltIn();
 
-  NgramModel() = default;
-  NgramModel(NgramModel&&) = default;
-  NgramModel& operator=(NgramModel&&) = default;
-  // The numbers look up words in place: a copy would look into the first.
-  NgramModel(const NgramModel&) = delete;
-  NgramModel& operator=(const NgramModel&) = delete;
 
   std::size_t Words() const { return m_words.size(); }
   std::size_t Pairs() const { return m_pairNext.size(); }
@@ -69,7 +64,6 @@ class NgramModel {
                                                 std::string_view prefix) const;
 
   std::vector<std::string> m_words;  // in the order of their spelling
-  std::unordered_map<std::string_view, std::uint32_t> m_ids;
   std::vector<float> m_logProb, m_backoff;
   // Pairs by their first word (m_pairStart[w] to m_pairStart[w + 1]), the
   // second words in order; triples likewise by their pair.
