@@ -186,6 +186,8 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   controller.SetAlphabet(*table);
   controller.SetCompletion(words.completion.get());
   controller.SetCompletionOn(o.complete);
+  controller.SetLearnedFile(words.learned.get());
+  if (o.learn && !controller.SetLearningOn(true)) return 1;
   if (!o.squarePath.empty() && !controller.OpenSquareFile(o.squarePath, error)) {
     err << "tavrel: " << error << "\n";
     return 1;

@@ -240,6 +240,14 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
         return false;
       }
       o.wordsPath = std::string(value);
+    } else if (takesValue("--learn")) {
+      if (needsValue()) return false;
+      if (value.empty()) {
+        error = "--learn needs the name of the file the learned words are kept in";
+        return false;
+      }
+      o.learn = true;
+      o.learnPath = std::string(value);
     } else if (takesValue("--table")) {
       if (needsValue()) return false;
       if (value.empty()) {
@@ -359,7 +367,12 @@ std::string HelpText() {
          "                    backspace right after takes it back (default: off; the\n"
          "                    window's Mode menu turns it on and off too)\n"
          "  --words FILE      the words completion offers, one a line, a count after a tab\n"
-         "                    (default: the built-in English list)\n"
+         "                    (default: the built-in English list); before a word's first\n"
+         "                    letter, the words most likely to follow the last two\n"
+         "  --learn FILE      learn the words you write, and which follows which, into\n"
+         "                    FILE, and offer them too; a new word once you wrote it\n"
+         "                    twice (default: not learned; the window's Mode > Learn My\n"
+         "                    Words does it too, into the desktop's data folder)\n"
          "  --table TABLE     the characters the strokes type: default, extended (the\n"
          "                    default table with punctuation, symbols and accents for\n"
          "                    the letters of other languages), or a table file of your\n"

@@ -41,6 +41,8 @@ struct Options {
   std::string practicePath;  // practise, saving the session there
   bool complete = false;       // word completion on at the start
   std::string wordsPath;      // the words it offers, instead of the built-in list
+  bool learn = false;         // learn the person's words (--learn, or the settings)
+  std::string learnPath;      // --learn's file; empty: the desktop's own place
   std::string table = "default";  // default, extended, or a table file
   std::int32_t sizePercent = 100;  // the window's size: 100, 150, 200 or 300
   bool highContrast = false;       // also on when the desktop asks for it

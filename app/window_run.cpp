@@ -92,6 +92,8 @@ void WindowRun::Fill(WindowParts& parts, bool& joystickFailed) {
   parts.squarePath = o.squarePath;
   parts.completion = m_words.completion.get();
   parts.completeAtStart = o.complete;
+  parts.learned = m_words.learned.get();
+  parts.learnAtStart = o.learn;
   parts.alphabet = &*m_table;
   parts.appearance = {o.sizePercent, o.highContrast || DesktopWantsHighContrast(), o.transcript};
   parts.transcript = m_transcript.get();

@@ -3,6 +3,7 @@
 
 #include "app/wiring.h"
 
+#include <iostream>
 #include <ostream>
 #include <vector>
 
@@ -59,6 +60,11 @@ bool OpenWords(const Options& o, Words& words, std::string& error) {
   }
   words.completion = std::make_unique<Completion>(words.own ? *words.own : WordList::BuiltIn(),
                                                   &NgramModel::BuiltIn);
+  const std::string learned = o.learnPath.empty() ? DefaultLearnedPath() : o.learnPath;
+  if (!learned.empty()) {
+    words.learned = std::make_unique<LearnedFile>(learned);
+    words.learned->onError = [](const std::string& why) { std::cerr << "tavrel: " << why << "\n"; };
+  }
   return true;
 }
 
@@ -71,6 +77,7 @@ void ApplyStoredSettings(const StoredSettings& s, Options& o, WindowParts& parts
   if (!o.Given("--mode")) o.mouseMode = s.mouseMode;
   if (!o.Given("--dwell")) o.dwellMs = s.dwellMs;
   if (!o.Given("--complete")) o.complete = s.completion;
+  if (!o.Given("--learn")) o.learn = s.learn;
   if (!o.Given("--table")) {
     o.table = s.table;
     parts.extendedAtStart = s.extended;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "control/learned_file.h"
 #include "control/stored_settings.h"
 #include "control/window_parts.h"
 #include "joystick/driver.h"
@@ -78,6 +79,10 @@ int ListOutputs(const Options& o, std::ostream& out);
 struct Words {
   std::unique_ptr<WordList> own;  // --words
   std::unique_ptr<Completion> completion;
+  // Where Mode > Learn My Words keeps them: --learn's file, else the
+  // desktop's place; none without a home. Nothing is read or written
+  // until learning is on.
+  std::unique_ptr<LearnedFile> learned;
 };
 // False, with "FILE:LINE: what is wrong" (or what could not be read) in
 // `error`.
@@ -91,8 +96,9 @@ bool OpenTable(const Options& o, std::optional<Alphabet>& table, std::string& er
 // Where File > Remember Settings keeps its file: --settings, else the
 // desktop's place for it; empty with --no-settings or no home.
 std::string SettingsPath(const Options& o);
-// The desktop's place (wiring_linux.cpp, wiring_windows.cpp).
+// The desktop's places (wiring_linux.cpp, wiring_windows.cpp).
 std::string DefaultSettingsPath();
+std::string DefaultLearnedPath();
 // The stored settings into the options, except where the command line
 // gave its own; what the options have no field for goes into `parts`.
 void ApplyStoredSettings(const StoredSettings& stored, Options& o, WindowParts& parts);

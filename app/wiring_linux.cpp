@@ -303,6 +303,13 @@ std::string DefaultSettingsPath() {
   return home.empty() ? "" : home + "/.config/tavrel/settings";
 }
 
+std::string DefaultLearnedPath() {
+  const std::string data = Env("XDG_DATA_HOME");
+  if (!data.empty()) return data + "/tavrel/learned-words";
+  const std::string home = Env("HOME");
+  return home.empty() ? "" : home + "/.local/share/tavrel/learned-words";
+}
+
 bool WaitReadable(int fd, int timeoutMs) {
   pollfd p{fd, POLLIN, 0};
   // A signal (Ctrl+C) ends the wait early, as a timeout does.

@@ -59,12 +59,18 @@ int ListOutputs(const Options&, std::ostream& out) {
   return 0;
 }
 
-std::string DefaultSettingsPath() {
+namespace {
+std::string InAppData(const char* name) {
   char appData[MAX_PATH];
   const DWORD n = GetEnvironmentVariableA("APPDATA", appData, MAX_PATH);
   if (n == 0 || n >= MAX_PATH) return "";
-  return std::string(appData) + "\\Rondel Tavrel\\settings.txt";
+  return std::string(appData) + "\\Rondel Tavrel\\" + name;
 }
+}  // namespace
+
+std::string DefaultSettingsPath() { return InAppData("settings.txt"); }
+
+std::string DefaultLearnedPath() { return InAppData("learned-words.txt"); }
 
 bool WaitReadable(int, int timeoutMs) {
   Sleep(static_cast<DWORD>(timeoutMs < 0 ? 0 : timeoutMs));

@@ -132,6 +132,8 @@ double PerCharacter(std::size_t n, const Result& r) {
   return static_cast<double>(n) / static_cast<double>(r.characters);
 }
 
+int OwnWords();
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -207,5 +209,66 @@ int main(int argc, char** argv) {
                 100.0 * (1.0 - static_cast<double>(r.gestures) / static_cast<double>(plain.gestures)),
                 r.picks, 100.0 * static_cast<double>(r.errors) / static_cast<double>(r.length));
   }
+  return OwnWords();
+}
+
+// A person's own words (names, places, medicines) written in earlier
+// texts, then new texts with them: with what was learned from the earlier
+// ones, and without, both with prediction and 0.5 s a word to look.
+namespace {
+
+int OwnWords() {
+  std::vector<std::string> earlier, later;
+  for (auto [name, out] : {std::pair{"own-words-earlier.txt", &earlier}, std::pair{"own-words-later.txt", &later}}) {
+    std::string text;
+    const std::string path = std::string(TAVREL_BENCH_DATA) + "/" + name;
+    if (!ReadTextFile(path, text)) {
+      std::fprintf(stderr, "typing_speed: cannot read %s\n", path.c_str());
+      return 1;
+    }
+    *out = ParsePhrases(text);
+  }
+  const Completion::ModelSource model(&NgramModel::BuiltIn);
+  // The writer of the traces learns as the program does, apart.
+  LearnedWords learnedWriter, learnedTypist;
+  {
+    Completion writer(WordList::BuiltIn(), model), typist(WordList::BuiltIn(), model);
+    writer.Prepare();
+    writer.WaitForModel();
+    writer.SetLearning(&learnedWriter);
+    typist.SetLearning(&learnedTypist);
+    Result r;
+    for (const std::string& p : earlier) {
+      if (!TypePhrase(p, 160, r, {&writer, &typist, 0, 500})) return 1;
+    }
+  }
+  Result plain, without, with;
+  for (const std::string& p : later) {
+    if (!TypePhrase(p, 160, plain)) return 1;
+  }
+  for (Result* r : {&without, &with}) {
+    Completion writer(WordList::BuiltIn(), model), typist(WordList::BuiltIn(), model);
+    writer.Prepare();
+    writer.WaitForModel();
+    if (r == &with) {
+      writer.SetLearning(&learnedWriter);
+      typist.SetLearning(&learnedTypist);
+    }
+    for (const std::string& p : later) {
+      if (!TypePhrase(p, 160, *r, {&writer, &typist, 0, 500})) return 1;
+    }
+  }
+  const double n = static_cast<double>(later.size());
+  std::printf("  own words at Medium 160, prediction, 0.5 s a word (%zu texts learned, %zu new):\n",
+              earlier.size(), later.size());
+  std::printf("    letter by letter           %5.1f wpm\n", plain.wpm / n);
+  std::printf("    not learned                %5.1f wpm, %.2f corners a character\n", without.wpm / n,
+              PerCharacter(without.corners, without));
+  std::printf("    learned                    %5.1f wpm (%.2f times as fast as not learned), %.2f "
+              "corners a character, %zu words learned\n",
+              with.wpm / n, with.wpm / without.wpm, PerCharacter(with.corners, with),
+              learnedTypist.Words().size());
   return 0;
 }
+
+}  // namespace

@@ -135,6 +135,14 @@ bool UpdateItem(int command, const Settings& s, ItemState& state) {
       state.radio = s.extended;
       state.check = true;
       return true;
+    case cmd::kLearnWords:
+      state.enabled = s.canLearn;
+      state.radio = s.learning;
+      state.check = true;
+      return true;
+    case cmd::kForgetLearned:
+      state.enabled = s.canLearn;
+      return true;
     case cmd::kHighContrast:
       state.radio = s.highContrast;
       state.check = true;

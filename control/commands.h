@@ -23,6 +23,7 @@ inline constexpr int kModeMouse = 32780;
 inline constexpr int kModeText = 32781;
 inline constexpr int kWordCompletion = 32782;
 inline constexpr int kExtendedTable = 32783;
+inline constexpr int kLearnWords = 32784;
 inline constexpr int kSize100 = 32810;
 inline constexpr int kSize150 = 32811;
 inline constexpr int kSize200 = 32812;
@@ -40,6 +41,7 @@ inline constexpr int kDwellCustom = 32797;
 inline constexpr int kAbout = 32799;
 inline constexpr int kGestureChart = 32800;
 inline constexpr int kPractice = 32801;
+inline constexpr int kForgetLearned = 32802;
 }  // namespace cmd
 
 // One row of the menu: a popup's title starts a popup; a command of 0 is a
@@ -77,6 +79,8 @@ struct Settings {
   bool onTop = true;  // the window stays above the others
   bool remember = false;     // File > Remember Settings
   bool canRemember = false;  // there is a place for the settings file
+  bool learning = false;     // Mode > Learn My Words
+  bool canLearn = false;     // there is a place for the learned words
 };
 // What an update handler leaves an item with.
 struct ItemState {

@@ -71,6 +71,8 @@ void CEntryController::StartWindow(const WindowParts& parts, CJoystick& joystick
   SetDwellTime(parts.dwellMs);
   SetCompletion(parts.completion);
   SetCompletionOn(parts.completeAtStart);
+  SetLearnedFile(parts.learned);
+  if (parts.learnAtStart) SetLearningOn(true);
   if (parts.alphabet) SetAlphabet(*parts.alphabet);
   if (parts.extendedAtStart) SetExtendedOn(true);
   SetAppearance(parts.appearance);
@@ -196,6 +198,7 @@ void CEntryController::OnJoystickMove(std::int32_t x, std::int32_t y) {
 void CEntryController::OnJoystickSample(std::int32_t x, std::int32_t y) {
   if (m_lost) return;
   if (m_completion && m_completion->Poll()) m_view.Invalidate();
+  if (m_learning) m_learnedFile->Tick(m_clock.TickCount());
   m_lastSample = {x, y};
   if (m_retakeRest && !m_tracing) {
     // Only while the stick is left alone near its centre: a hand that
@@ -370,6 +373,38 @@ void CEntryController::SetCompletionOn(bool on) {
   m_view.Invalidate();
 }
 
+std::function<bool()> CEntryController::Paused() const {
+  // Asked at each word: the front end may set its rule later.
+  return [this] { return m_learningPaused && m_learningPaused(); };
+}
+
+bool CEntryController::SetLearningOn(bool on) {
+  if (!CanLearn() || on == m_learning) return on == m_learning;
+  std::string error;
+  if (on && !m_learnedFile->Open(error)) {
+    m_prompts.ShowError(error);
+    return false;
+  }
+  if (!on && !m_learnedFile->Save(error)) m_prompts.ShowError(error);
+  m_learning = on;
+  m_completionSource->SetLearning(on ? &m_learnedFile->Words() : nullptr, Paused());
+  m_view.Invalidate();
+  return true;
+}
+
+void CEntryController::OnForgetLearned() {
+  if (!CanLearn()) return;
+  if (m_prompts.AskYesNoCancel("Forget Learned Words",
+                               "Forget every word learned so far? They cannot be brought back.") !=
+      Prompts::Answer::Yes) {
+    return;
+  }
+  std::string error;
+  if (!m_learnedFile->Open(error) || !m_learnedFile->Forget(error)) m_prompts.ShowError(error);
+  m_completionSource->SetLearning(m_learning ? &m_learnedFile->Words() : nullptr, Paused());
+  m_view.Invalidate();
+}
+
 bool CEntryController::PickWord() {
   if (!m_completion || m_spacePending || m_backspacePending) return false;
   const SequenceCode code = m_square.GetSequenceCode();
@@ -491,6 +526,7 @@ StoredSettings CEntryController::ToStore(std::int32_t customDwellMs, bool onTop,
   s.dwellMs = m_dwellTime;
   s.customDwellMs = customDwellMs;
   s.completion = m_completion != nullptr;
+  s.learn = m_learning;
   s.table = table;
   s.extended = GetAlphabet().Name() == "extended";
   s.sizePercent = m_look.sizePercent;

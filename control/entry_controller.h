@@ -12,12 +12,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "control/commands.h"
+#include "control/learned_file.h"
 #include "control/prompts.h"
 #include "control/square_file.h"
 #include "control/stored_settings.h"
@@ -158,6 +160,18 @@ class CEntryController {
   void SetCompletion(Completion* completion) { m_completionSource = completion; }
   void SetCompletionOn(bool on);
   bool CanComplete() const { return m_completionSource != nullptr; }
+  // Learning the person's words (Mode > Learn My Words) into `file`, where
+  // there is one; `paused` says when the keys do not go to the person's
+  // own text (a box of ours has the keyboard, or a password field).
+  void SetLearnedFile(LearnedFile* file) { m_learnedFile = file; }
+  void SetLearningPause(std::function<bool()> paused) { m_learningPaused = std::move(paused); }
+  // False, with the reason said in a box, when the file cannot be read.
+  bool SetLearningOn(bool on);
+  bool LearningOn() const { return m_learning; }
+  bool CanLearn() const { return m_learnedFile != nullptr && m_completionSource != nullptr; }
+  // Help > Forget Learned Words, once the person says yes.
+  void OnForgetLearned();
+  std::function<bool()> Paused() const;
   // The table strokes type from; it must outlive the controller. The first
   // table set is the one the extended table's menu item returns to.
   void SetAlphabet(const Alphabet& alphabet);
@@ -173,9 +187,12 @@ class CEntryController {
   Character PendingAccent() const { return m_accent; }
   // What the menu's update rules read.
   Settings MenuSettings() const {
-    return {IsMouseMode(), m_dwellTime, m_completion != nullptr, CanComplete(),
-            GetAlphabet().Name() == "extended", m_look.sizePercent, m_look.highContrast,
-            m_look.transcript};
+    Settings s{IsMouseMode(), m_dwellTime, m_completion != nullptr, CanComplete(),
+               GetAlphabet().Name() == "extended", m_look.sizePercent, m_look.highContrast,
+               m_look.transcript};
+    s.learning = m_learning;
+    s.canLearn = CanLearn();
+    return s;
   }
   // The completion in force: nullptr while it is off.
   const Completion* ActiveCompletion() const { return m_completion; }
@@ -257,6 +274,9 @@ class CEntryController {
   bool m_unplugged = false;
   RestFinder m_restAfterTracing;
   Completion* m_completionSource = nullptr;
+  LearnedFile* m_learnedFile = nullptr;
+  std::function<bool()> m_learningPaused;
+  bool m_learning = false;
   Completion* m_completion = nullptr;
   const Alphabet* m_firstAlphabet = nullptr;
   Character m_accent = 0;

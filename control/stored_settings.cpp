@@ -49,6 +49,7 @@ std::string FormatSettings(const StoredSettings& s) {
   out += "dwell = " + std::to_string(s.dwellMs) + "\n";
   out += "custom-dwell = " + std::to_string(s.customDwellMs) + "\n";
   out += std::string("completion = ") + OnOff(s.completion) + "\n";
+  out += std::string("learn-words = ") + OnOff(s.learn) + "\n";
   out += "table = " + s.table + "\n";
   out += std::string("extended = ") + OnOff(s.extended) + "\n";
   out += "size = " + std::to_string(s.sizePercent) + "\n";
@@ -118,6 +119,8 @@ bool ParseSettings(std::istream& in, StoredSettings& out, std::vector<std::strin
       }
     } else if (key == "completion") {
       onOff(s.completion);
+    } else if (key == "learn-words") {
+      onOff(s.learn);
     } else if (key == "table") {
       const bool control = std::any_of(value.begin(), value.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
@@ -207,6 +210,7 @@ StoredSettings SettingsKeeper::ToKeep(const StoredSettings& now) const {
   keep(k.dwellMs, now.dwellMs, m_start.dwellMs, m_file.dwellMs);
   keep(k.customDwellMs, now.customDwellMs, m_start.customDwellMs, m_file.customDwellMs);
   keep(k.completion, now.completion, m_start.completion, m_file.completion);
+  keep(k.learn, now.learn, m_start.learn, m_file.learn);
   keep(k.table, now.table, m_start.table, m_file.table);
   keep(k.extended, now.extended, m_start.extended, m_file.extended);
   keep(k.sizePercent, now.sizePercent, m_start.sizePercent, m_file.sizePercent);

@@ -18,6 +18,7 @@ class AcquisitionDriver;
 class CEventOutput;
 class Clock;
 class Completion;
+class LearnedFile;
 class KeyRouter;
 class TickStats;
 
@@ -84,6 +85,8 @@ struct WindowParts {
   // --complete.
   Completion* completion = nullptr;
   bool completeAtStart = false;
+  LearnedFile* learned = nullptr;  // where learning keeps its words; none: no learning
+  bool learnAtStart = false;
   Appearance appearance;
   // What reached the application, for View > Transcript.
   const Transcript* transcript = nullptr;

@@ -532,5 +532,41 @@ TEST_F(Headless, WordCompletionPicksTypeTheTextExactly) {
   EXPECT_EQ(r.err, "tavrel: " + bad + ":2: a word is letters a to z only, not 'not fine'\n");
 }
 
+// Learning only when asked: without --learn nothing is written, not even
+// in the desktop's data folder; with it the words written are kept, a new
+// one from its second time, and tavrel-tracegen --learn picks what the
+// program offers from the file without changing it.
+TEST_F(Headless, WordsAreLearnedOnlyWhenAskedAndTheTracesFollowThem) {
+  const std::string data = (dir / "data").string();
+  const std::vector<std::string> env = {"XDG_DATA_HOME=" + data, "HOME=" + dir.string()};
+  const std::string text = "please call zorba then zorba again\n";
+  const std::string gen = Write("gen.trace", testing::Run({TAVREL_TRACEGEN_BIN, "--complete", text}).out);
+  const RunResult plain = Tavrel({"--headless", "--complete", "--source", "replay:" + gen, "--output", "text"}, {}, env);
+  EXPECT_EQ(plain.out, text + "\n") << plain.err;
+  EXPECT_FALSE(fs::exists(data)) << "nothing learned, nothing written";
+
+  const std::string learned = (dir / "learned").string();
+  const RunResult learning = Tavrel(
+      {"--headless", "--complete", "--learn", learned, "--source", "replay:" + gen, "--output", "text"}, {}, env);
+  EXPECT_EQ(learning.out, text + "\n") << learning.err;
+  const std::string kept = temp.Read(learned);
+  EXPECT_NE(kept.find("\nzorba\t2\n"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("\nplease call\t1\n"), std::string::npos) << kept;
+
+  // The next text, with the learned word picked before its first letter.
+  const RunResult next = RoundTrip("call zorba ", {"--complete", "--learn", learned},
+                                   {"--complete", "--learn", learned});
+  EXPECT_EQ(next.out, "call zorba \n") << next.err;
+  EXPECT_NE(temp.Read(learned).find("\nzorba\t3\n"), std::string::npos);
+
+  const std::string bad = Write("bad-learned", "zorba\tmany\n");
+  const RunResult r = Tavrel({"--headless", "--complete", "--learn", bad, "--output", "none",
+                              "--source", "replay:" + Write("rest.trace", "0 2.96 2.79 0\n")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "tavrel: " + bad + ":1: after the tab comes how often, a whole number from 1 to "
+                   "4294967295, not 'many'; nothing is learned, and the file is left as it is\n");
+  EXPECT_EQ(temp.Read(bad), "zorba\tmany\n");
+}
+
 }  // namespace
 }  // namespace tavrel

@@ -22,6 +22,7 @@ StoredSettings Changed() {
   s.dwellMs = 0;
   s.customDwellMs = 750;
   s.completion = true;
+  s.learn = true;
   s.table = "/home/a b/my table.txt";
   s.extended = true;
   s.sizePercent = 300;

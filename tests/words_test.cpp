@@ -333,5 +333,47 @@ TEST(Completion, WithAModelTheWordsOfThisRunComeBack) {
   EXPECT_EQ(c.Pick(TL), std::optional<std::string>("orba "));
 }
 
+// Learning: the words written go into what is learned (a new one at its
+// second time) and come back from it in a later run, after the word they
+// followed; nothing is learned while learning is paused.
+TEST(Completion, LearnedWordsAreOfferedInALaterRunAndNothingIsLearnedWhilePaused) {
+  const NgramModel m = Model(kSmallModel);
+  const WordList l = List("the\t90\ncat\t10\ncar\t10\ndog\t50\n");
+  LearnedWords learned;
+  bool paused = false;
+  const auto type = [](Completion& c, const char* text) {
+    for (const char* p = text; *p; ++p) c.Typed(static_cast<char32_t>(*p));
+  };
+  {
+    Completion c(l, [&m]() -> const NgramModel& { return m; });
+    c.Prepare();
+    c.WaitForModel();
+    c.SetLearning(&learned, [&paused] { return paused; });
+    type(c, "my zorba. my zorba. ");
+    paused = true;
+    type(c, "secret words. ");
+    paused = false;
+  }
+  EXPECT_EQ(learned.Count("zorba"), 2u);
+  EXPECT_EQ(learned.Count("my", "zorba"), 1u) << "the first time it was not learned yet";
+  EXPECT_EQ(learned.Count("secret"), 0u);
+  EXPECT_EQ(learned.Count("words"), 0u);
+  // A later run: after "my", zorba is offered before its first letter.
+  Completion c(l, [&m]() -> const NgramModel& { return m; });
+  c.Prepare();
+  c.WaitForModel();
+  c.SetLearning(&learned);
+  type(c, "my ");
+  const auto& shown = c.Candidates();
+  const auto at = std::find(shown.begin(), shown.end(), "zorba");
+  ASSERT_NE(at, shown.end());
+  EXPECT_EQ(c.Pick(Completion::kPickCorners[static_cast<std::size_t>(at - shown.begin())]),
+            std::optional<std::string>("zorba "));
+  EXPECT_EQ(learned.Count("zorba"), 3u);
+  // Taken back, the pick is not learned either.
+  c.Typed('\b');
+  EXPECT_EQ(learned.Count("zorba"), 2u);
+}
+
 }  // namespace
 }  // namespace tavrel

@@ -52,6 +52,7 @@ std::string PracticeText(std::uint64_t seed, std::size_t count, std::size_t slip
 int main(int argc, char** argv) {
   tavrel::TraceStyle style;
   tavrel::WordList ownWords;
+  std::optional<tavrel::LearnedWords> learned;
   std::optional<tavrel::Alphabet> table;
   bool complete = false, haveWords = false;
   std::string text;
@@ -90,6 +91,18 @@ int main(int argc, char** argv) {
         return 1;
       }
       haveWords = true;
+    } else if (a == "--learn" && i + 1 < argc) {
+      // Read, never written: what the program would offer from it.
+      std::string text, error;
+      const std::string path = argv[++i];
+      if (!tavrel::ReadTextFile(path, text)) {
+        std::cerr << "tavrel-tracegen: cannot read the learned words " << path << "\n";
+        return 1;
+      }
+      if (!tavrel::LearnedWords::Parse(text, path, learned.emplace(), error)) {
+        std::cerr << "tavrel-tracegen: " << error << "\n";
+        return 1;
+      }
     } else if (a == "--table" && i + 1 < argc) {
       std::string error;
       table = tavrel::Alphabet::Load(argv[++i], error);
@@ -127,6 +140,8 @@ int main(int argc, char** argv) {
                    "  --complete           pick the words tavrel --complete offers, wherever a\n"
                    "                       pick takes fewer corners than the rest of the word\n"
                    "  --words FILE         with --complete: the words of tavrel --words FILE\n"
+                   "  --learn FILE         with --complete: the learned words of tavrel --learn\n"
+                   "                       FILE too; the file is read, never written\n"
                    "  --table TABLE        the strokes of tavrel --table TABLE: default, extended\n"
                    "                       or a table file (default: default); a letter with an\n"
                    "                       accent is the accent's stroke, then the letter's\n"
@@ -152,6 +167,8 @@ int main(int argc, char** argv) {
                                            &tavrel::NgramModel::BuiltIn);
     completion->Prepare();
     completion->WaitForModel();
+    // It goes on learning as the program would, in memory only.
+    if (learned) completion->SetLearning(&*learned);
   }
   std::string trace, error;
   if (!tavrel::GenerateTrace(text, style, trace, error)) {

@@ -23,6 +23,7 @@
 #include "control/commands.h"
 #include "control/entry_controller.h"
 #include "joystick/joystick.h"
+#include "output/key_router.h"
 #include "recognition/scaled_canvas.h"
 #include "ui/about_box.h"
 #include "ui/entry_app.h"
@@ -31,6 +32,7 @@
 #include "ui/num_dlg.h"
 #include "ui/look.h"
 #include "ui/placement.h"
+#include "ui/secret_field.h"
 #include "ui/square_view.h"
 #include "ui/wait_dlg.h"
 
@@ -99,6 +101,11 @@ bool CEntryDlg::OnInitDialog() {
   m_view->onSquareClick = [this] {
     if (m_square->IsMouseMode()) OnCommand(cmd::kModeText);
   };
+  // Practice's words are not the person's own.
+  m_square->SetLearningPause([this] {
+    return QApplication::activeWindow() != nullptr || m_secretField.Focused() ||
+           (m_parts.router && m_parts.router->KeysTakenBy());
+  });
   m_square->StartWindow(m_parts, *m_joystick,
                         m_parts.timerHost ? *m_parts.timerHost : m_timerHost);
   m_view->SetTranscript(m_parts.transcript);
@@ -349,6 +356,8 @@ bool CEntryDlg::OnCommand(int command) {
       {cmd::kDefineSquare, &CEntryDlg::OnDefineSquare}, {cmd::kExit, &CEntryDlg::OnExit},
       {cmd::kModeMouse, &CEntryDlg::OnModeMouse}, {cmd::kModeText, &CEntryDlg::OnModeText},
       {cmd::kWordCompletion, &CEntryDlg::OnWordCompletion},
+      {cmd::kLearnWords, &CEntryDlg::OnLearnWords},
+      {cmd::kForgetLearned, &CEntryDlg::OnForgetLearned},
       {cmd::kExtendedTable, &CEntryDlg::OnExtendedTable},
       {cmd::kAbout, &CEntryDlg::OnAbout},
       {cmd::kGestureChart, &CEntryDlg::OnGestureChart}, {cmd::kPractice, &CEntryDlg::OnPractice},
@@ -391,6 +400,10 @@ void CEntryDlg::OnModeMouse() { m_square->SetMouseMode(true); }
 void CEntryDlg::OnModeText() { m_square->SetMouseMode(false); }
 
 void CEntryDlg::OnWordCompletion() { m_square->SetCompletionOn(!m_square->ActiveCompletion()); }
+
+void CEntryDlg::OnLearnWords() { m_square->SetLearningOn(!m_square->LearningOn()); }
+
+void CEntryDlg::OnForgetLearned() { m_square->OnForgetLearned(); }
 
 void CEntryDlg::OnView(int command) {
   const QRect frame = frameGeometry();

@@ -21,6 +21,7 @@
 #include "control/window_parts.h"
 #include "ui/chart_window.h"
 #include "ui/practice_window.h"
+#include "ui/secret_field.h"
 #include "ui/qt_prompts.h"
 #include "ui/qt_timer_host.h"
 #include "ui/wait_dlg.h"
@@ -97,6 +98,8 @@ class CEntryDlg : public QDialog {
   void OnModeMouse();
   void OnModeText();
   void OnWordCompletion();
+  void OnLearnWords();
+  void OnForgetLearned();
   void OnExtendedTable();
   void OnView(int command);
   void OnAlwaysOnTop();
@@ -142,6 +145,7 @@ class CEntryDlg : public QDialog {
   bool m_centred = false;
   bool m_acquiredOnce = false;
   int m_menuHeight = 0;   // the menu bar's at 100 %
+  SecretFieldWatch m_secretField;
   bool m_dressed = false;
   bool m_onTop = true;
   QIcon m_hIcon;

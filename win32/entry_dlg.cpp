@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "win32/look.h"
+#include "win32/secret_field.h"
 #include "win32/entry_dlg.h"
 
 #include <vector>
@@ -11,6 +12,7 @@
 #include "control/entry_controller.h"
 #include "control/transcript.h"
 #include "joystick/joystick.h"
+#include "output/key_router.h"
 #include "recognition/scaled_canvas.h"
 #include "recognition/square.h"
 #include "win32/boxes.h"
@@ -197,6 +199,10 @@ bool CEntryDlg::OnInitDialog() {
   m_onTop = m_parts.onTop;
   SetWindowPos(m_hWnd, m_onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // Practice's words are not the person's own.
+  m_square->SetLearningPause([this] {
+    return KeysGoWhereNothingIsLearned() || (m_parts.router && m_parts.router->KeysTakenBy());
+  });
   m_square->StartWindow(m_parts, *m_joystick, m_timerHost);
   // A size that does not fit the screen gives way, as from the menu.
   const RECT work = WorkArea();
@@ -430,6 +436,12 @@ bool CEntryDlg::OnCommand(int command) {
       break;
     case cmd::kWordCompletion:
       m_square->SetCompletionOn(!m_square->ActiveCompletion());
+      break;
+    case cmd::kLearnWords:
+      m_square->SetLearningOn(!m_square->LearningOn());
+      break;
+    case cmd::kForgetLearned:
+      m_square->OnForgetLearned();
       break;
     case cmd::kExtendedTable:
       m_square->SetExtendedOn(!m_square->MenuSettings().extended);

@@ -32,6 +32,14 @@ std::size_t LastGap(std::string_view text, std::size_t at = std::string_view::np
 // much, so that the person's own words come back wherever they are, also
 // those the model lacks.
 constexpr double kWrittenShare = 0.05;
+// The words learned in earlier runs, likewise, and which word follows
+// which among them.
+constexpr double kLearnedShare = 0.05;
+constexpr double kLearnedPairShare = 0.1;
+// Of the learned words a prefix begins, this many are looked at, and those
+// among them that make up a part of all that is learned at least as large
+// as one in this many.
+constexpr std::size_t kLearnedLookedAt = 1000;
 // Words of the list looked at besides those that follow the context.
 constexpr std::size_t kMostLikely = 8;
 
@@ -75,7 +83,9 @@ void Completion::Take(const NgramModel* model) {
 }
 
 bool Completion::Listed(std::uint32_t modelWord) const {
-  return m_listed[modelWord] || m_completer.TimesWritten(m_model->Word(modelWord)) > 0;
+  const std::string& word = m_model->Word(modelWord);
+  return m_listed[modelWord] || m_completer.TimesWritten(word) > 0 ||
+         (m_learned && m_learned->Count(word) > 0);
 }
 
 void Completion::Offer() {
@@ -93,8 +103,7 @@ void Completion::Offer() {
   std::copy(words.begin(), words.end(), m_shown.begin());
 }
 
-void Completion::Context(std::int64_t& before, std::int64_t& last) const {
-  before = last = -1;
+std::vector<std::string_view> Completion::ContextWords() const {
   // The text before the word begun.
   const std::size_t end = LastGap(m_recent);
   const std::string_view text(m_recent.data(), end == std::string::npos ? 0 : end + 1);
@@ -114,8 +123,41 @@ void Completion::Context(std::int64_t& before, std::int64_t& last) const {
     at = begin;
   }
   if (words.size() < 2 && start) words.insert(words.begin(), NgramModel::kStart);
+  return words;
+}
+
+void Completion::Context(std::int64_t& before, std::int64_t& last) const {
+  const std::vector<std::string_view> words = ContextWords();
+  before = last = -1;
   if (!words.empty()) last = m_model->Id(words.back());
   if (words.size() == 2) before = m_model->Id(words.front());
+}
+
+std::string Completion::WordBefore() const {
+  const std::vector<std::string_view> words = ContextWords();
+  return words.empty() || words.back() == NgramModel::kStart ? "" : std::string(words.back());
+}
+
+bool Completion::Known(std::string_view word) const {
+  const auto& e = m_list.Entries();
+  const auto it = std::lower_bound(e.begin(), e.end(), word,
+                                   [](const WordList::Entry& a, std::string_view b) { return a.word < b; });
+  return (it != e.end() && it->word == word) || (m_model && m_model->Id(word) >= 0);
+}
+
+void Completion::SetLearning(LearnedWords* learned, std::function<bool()> paused) {
+  m_learned = learned;
+  m_learningPaused = std::move(paused);
+  Offer();
+}
+
+void Completion::Learn(std::string_view word, bool written) {
+  if (!m_learned || word.empty() || (m_learningPaused && m_learningPaused())) return;
+  if (written) {
+    m_learned->Written(WordBefore(), word, Known(word));
+  } else {
+    m_learned->Unwritten(WordBefore(), word);
+  }
 }
 
 void Completion::Predict(const std::string& prefix) {
@@ -124,35 +166,64 @@ void Completion::Predict(const std::string& prefix) {
     const std::string* word;
   };
   std::vector<Scored> best;
+  const std::string before = WordBefore();
   const auto consider = [&](const std::string& word, float logProb) {
     // A pick of one letter would save nothing.
     if (word.size() <= std::max<std::size_t>(prefix.size(), 1)) return;
     if (std::any_of(best.begin(), best.end(), [&](const Scored& s) { return *s.word == word; })) return;
-    const double written = static_cast<double>(m_completer.TimesWritten(word));
-    const double p = (1 - kWrittenShare) * std::pow(10.0, static_cast<double>(logProb)) +
-                     (written > 0 ? kWrittenShare * written / static_cast<double>(m_completer.TotalWritten()) : 0.0);
+    double p = (1 - kWrittenShare - kLearnedShare) * std::pow(10.0, static_cast<double>(logProb));
+    if (const std::uint32_t times = m_completer.TimesWritten(word)) {
+      p += kWrittenShare * times / static_cast<double>(m_completer.TotalWritten());
+    }
+    if (m_learned && m_learned->Total() > 0) {
+      p += kLearnedShare * static_cast<double>(m_learned->Count(word)) / static_cast<double>(m_learned->Total());
+      if (!before.empty()) {
+        if (const std::uint64_t pair = m_learned->Count(before, word)) {
+          p += kLearnedPairShare * static_cast<double>(pair) / static_cast<double>(m_learned->Count(before));
+        }
+      }
+    }
     const Scored s{p, &word};
-    const auto before = [](const Scored& a, const Scored& b) {
+    const auto first = [](const Scored& a, const Scored& b) {
       return a.score != b.score ? a.score > b.score : *a.word < *b.word;
     };
-    if (best.size() == m_shown.size() && !before(s, best.back())) return;
-    best.insert(std::upper_bound(best.begin(), best.end(), s, before), s);
+    if (best.size() == m_shown.size() && !first(s, best.back())) return;
+    best.insert(std::upper_bound(best.begin(), best.end(), s, first), s);
     if (best.size() > m_shown.size()) best.pop_back();
   };
-  std::int64_t before = -1, last = -1;
-  Context(before, last);
+  std::int64_t two = -1, one = -1;
+  Context(two, one);
+  const auto model = [&](const std::string& word) {
+    const std::int64_t id = m_model->Id(word);
+    return id >= 0 ? m_model->LogProb(two, one, static_cast<std::uint32_t>(id)) : NgramModel::kUnknown;
+  };
   m_followers.clear();
-  m_model->Followers(before, last, prefix, m_followers);
+  m_model->Followers(two, one, prefix, m_followers);
   for (const NgramModel::Scored& f : m_followers) {
     if (Listed(f.word)) consider(m_model->Word(f.word), f.logProb);
   }
   // The rest lie below the backoff, in the order of their likelihood alone;
   // the words this run wrote, raised, among them.
   m_likely = m_completer.Candidates(prefix, kMostLikely, true);
-  for (const std::string& word : m_likely) {
-    const std::int64_t id = m_model->Id(word);
-    consider(word, id >= 0 ? m_model->LogProb(before, last, static_cast<std::uint32_t>(id))
-                           : NgramModel::kUnknown);
+  for (const std::string& word : m_likely) consider(word, model(word));
+  m_own.clear();
+  if (m_learned) {
+    // The person's words: those learned after the word before, and the most
+    // written of those the prefix begins.
+    const std::string key = before + ' ' + prefix;
+    const auto& pairs = m_learned->Pairs();
+    for (auto it = pairs.lower_bound(key); !before.empty() && it != pairs.end() && it->first.starts_with(key); ++it) {
+      m_own.push_back(it->first.substr(before.size() + 1));
+    }
+    const auto& words = m_learned->Words();
+    std::size_t looked = 0;
+    for (auto it = words.lower_bound(prefix); it != words.end() && it->first.starts_with(prefix) &&
+                                               looked < kLearnedLookedAt;
+         ++it, ++looked) {
+      if (it->second * kLearnedLookedAt >= m_learned->Total()) m_own.push_back(it->first);
+    }
+    // Whole before any is looked at: the best keep pointers into it.
+    for (const std::string& word : m_own) consider(word, model(word));
   }
   for (std::size_t i = 0; i < best.size(); ++i) m_shown[i] = *best[i].word;
 }
@@ -179,6 +250,7 @@ std::optional<std::string> Completion::Pick(std::int32_t corner) {
   std::string typed = *typing;
   std::string lower = typed;
   lower[0] = static_cast<char>(lower[0] | 0x20);
+  Learn(word, true);
   Remember(lower);
   m_pickedWord = word;
   m_pickedLength = typed.size();
@@ -215,6 +287,7 @@ void Completion::Typed(char32_t code) {
     // Back to the word as it was begun, with its candidates.
     m_completer.Unwritten(m_pickedWord);
     m_recent.erase(m_recent.size() - std::min(picked, m_recent.size()));
+    Learn(m_pickedWord, false);
   } else if ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z')) {
     Remember(std::string(1, static_cast<char>(code | 0x20)));
   } else if (code == '\b') {
@@ -222,6 +295,7 @@ void Completion::Typed(char32_t code) {
       // Back over a word's end into the word: it is begun again, not written.
       m_recent.pop_back();
       m_completer.Unwritten(Prefix());
+      Learn(Prefix(), false);
     } else if (!m_recent.empty()) {
       m_recent.pop_back();
     }
@@ -229,6 +303,7 @@ void Completion::Typed(char32_t code) {
     // Any other character ends the word: it was written. One that takes
     // the place of a pick's space is that space, as far as words go.
     m_completer.Written(Prefix());
+    Learn(Prefix(), true);
     const char kept = Kept(code);
     if (picked == 0 || !FollowsWord(code)) {
       Remember(std::string(1, kept));

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "recognition/corner.h"
+#include "words/learned_words.h"
 #include "words/ngram_model.h"
 #include "words/word_list.h"
 
@@ -43,6 +44,9 @@ class Completion {
   bool Poll();
   // Until the model has come.
   void WaitForModel();
+  // Learns the words written into `learned` (nullptr: nothing is learned),
+  // except while `paused` says not to; what it holds is offered too.
+  void SetLearning(LearnedWords* learned, std::function<bool()> paused = {});
   bool Predicts() const { return static_cast<bool>(m_modelSource); }
 
   // The word offered at each pick corner; empty where none is.
@@ -74,6 +78,13 @@ class Completion {
   // The number of each of the two words before the word begun (-1 where
   // there is none, or the model does not know it).
   void Context(std::int64_t& before, std::int64_t& last) const;
+  // The one or two words before the word begun, "<s>" first at a
+  // sentence's start; and the word just before, empty at the start.
+  std::vector<std::string_view> ContextWords() const;
+  std::string WordBefore() const;
+  bool Known(std::string_view word) const;
+  // The word begun was written (or taken back).
+  void Learn(std::string_view word, bool written);
   bool Listed(std::uint32_t modelWord) const;
   void Remember(std::string_view text);
 
@@ -84,6 +95,8 @@ class Completion {
   ModelSource m_modelSource;
   std::future<const NgramModel*> m_loading;
   const NgramModel* m_model = nullptr;
+  LearnedWords* m_learned = nullptr;
+  std::function<bool()> m_learningPaused;
   // Whether each of the model's words is one of the list's: only those are
   // offered, and words written in this run.
   std::vector<bool> m_listed;
@@ -91,7 +104,7 @@ class Completion {
   bool m_cut = false;
   // Kept between strokes, not to allocate anew.
   std::vector<NgramModel::Scored> m_followers;
-  std::vector<std::string> m_likely;
+  std::vector<std::string> m_likely, m_own;
   std::array<std::string, Completer::kCandidates> m_shown;
   // The text written lately, letters in lower case, a sentence's end (. ? !)
   // as '.', a line feed and a space as such, and anything else as ',': the
