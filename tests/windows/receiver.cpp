@@ -4,7 +4,8 @@
 // A small Win32 application that holds the keyboard focus in an edit
 // control and writes what it holds to a file after every change, so that a
 // test can see what the keys typed into it.
-//   receiver.exe OUTPUT_FILE
+//   receiver.exe OUTPUT_FILE [--password]
+// With --password the field hides what is typed, as a password field does.
 #include <windows.h>
 
 #include <cstdio>
@@ -77,8 +78,9 @@ int main(int argc, char** argv) {
   RegisterClassW(&wc);
   HWND window = CreateWindowW(L"TavrelReceiver", L"Receiver", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                               100, 100, 400, 300, nullptr, nullptr, instance, nullptr);
-  g_edit = CreateWindowW(L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_WANTRETURN, 0, 0,
-                         400, 300, window, nullptr, instance, nullptr);
+  const bool password = argc > 2 && std::string(argv[2]) == "--password";
+  g_edit = CreateWindowW(L"EDIT", L"", WS_CHILD | WS_VISIBLE | (password ? ES_PASSWORD : ES_MULTILINE | ES_WANTRETURN),
+                         0, 0, 400, 300, window, nullptr, instance, nullptr);
   SetForegroundWindow(window);
   SetFocus(g_edit);
   SetTimer(window, 1, 50, nullptr);

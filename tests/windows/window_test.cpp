@@ -30,6 +30,7 @@
 #include "joystick/joystick.h"
 #include "tests/fakes/test_dir.h"
 #include "win32/look.h"
+#include "win32/secret_field.h"
 #include "win32/menu_look.h"
 #include "output/event_output.h"
 #include "output/key_router.h"
@@ -1148,6 +1149,50 @@ TEST_F(Win32Window, TheMenusKeepTheirTextsAndMarksThroughOtherSizes) {
   OpenPopups();
   EXPECT_EQ(ItemText(cmd::kDwellCustom), "&Custom...\t300");
   EXPECT_TRUE(Marked(cmd::kDwellShort));
+}
+
+// Nothing is learned where the keys go to a password field of another
+// application, nor to a box of ours; a plain field takes them.
+TEST(SecretField, APasswordFieldOfAnotherApplicationOrOurOwnBoxIsNoPlaceToLearn) {
+  char self[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, self, MAX_PATH);
+  std::string receiver(self);
+  receiver = receiver.substr(0, receiver.find_last_of("\\/") + 1) + "receiver.exe";
+  char temp[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temp);
+  const std::string output = std::string(temp) + "tavrel-secret-" + std::to_string(GetCurrentProcessId());
+  for (const bool password : {false, true}) {
+    std::string line = "\"" + receiver + "\" \"" + output + "\"" + (password ? " --password" : "");
+    STARTUPINFOA start{};
+    start.cb = sizeof start;
+    PROCESS_INFORMATION p{};
+    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &p));
+    WaitForInputIdle(p.hProcess, 5000);
+    // Until its field has the keyboard.
+    bool focused = false;
+    for (int i = 0; i < 100 && !focused; ++i) {
+      GUITHREADINFO info{};
+      info.cbSize = sizeof info;
+      const HWND foreground = GetForegroundWindow();
+      focused = foreground && GetGUIThreadInfo(GetWindowThreadProcessId(foreground, nullptr), &info) &&
+                info.hwndFocus && GetWindowThreadProcessId(foreground, nullptr) == p.dwThreadId;
+      if (!focused) Sleep(50);
+    }
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(KeysGoWhereNothingIsLearned(), password) << (password ? "password" : "plain");
+    TerminateProcess(p.hProcess, 0);
+    WaitForSingleObject(p.hProcess, 5000);
+    CloseHandle(p.hProcess);
+    CloseHandle(p.hThread);
+  }
+  DeleteFileA(output.c_str());
+  // A box of ours with the keyboard.
+  HWND box = CreateWindowExA(0, "STATIC", "box", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+  SetForegroundWindow(box);
+  for (int i = 0; i < 100 && GetForegroundWindow() != box; ++i) Sleep(50);
+  EXPECT_TRUE(KeysGoWhereNothingIsLearned());
+  DestroyWindow(box);
 }
 
 }  // namespace
