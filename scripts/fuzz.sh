@@ -7,14 +7,14 @@
 # corpora in fuzz/corpus with the dictionaries in fuzz/dict. What a run
 # learns is kept in build-fuzz/corpus for the next; a finding is written to
 # build-fuzz/findings and fails the run.
-#   scripts/fuzz.sh SECONDS [TARGET...]   (targets: trace square settings options driver session words table)
+#   scripts/fuzz.sh SECONDS [TARGET...]   (targets: trace square settings options driver session words table learned)
 # TAVREL_FUZZ_DIR names another build folder (a long run beside short ones).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
 shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(trace square settings options driver session words table)
+[ ${#targets[@]} -gt 0 ] || targets=(trace square settings options driver session words table learned)
 dir=${TAVREL_FUZZ_DIR:-build-fuzz}
 command -v clang++ >/dev/null || { echo "fuzz: clang++ is missing: run scripts/install-deps.sh" >&2; exit 1; }
 
