@@ -14,7 +14,7 @@
 #include <set>
 #include <string>
 
-#include "recognition/corner.h"
+#include "fuzz/completion_check.h"
 #include "words/completion.h"
 #include "words/learned_words.h"
 #include "words/ngram_model.h"
@@ -67,24 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   completion.Prepare();
   completion.WaitForModel();
   completion.SetLearning(&learned);
-  for (const char ch : text) {
-    const auto b = static_cast<std::uint8_t>(ch);
-    const std::string prefix = completion.Prefix();
-    std::set<std::string> shown;
-    for (const std::string& c : completion.Candidates()) {
-      if (c.empty()) continue;
-      if (c.size() <= prefix.size() || c.rfind(prefix, 0) != 0) Fail("a candidate not of its prefix");
-      if (!shown.insert(c).second) Fail("a candidate shown twice");
-    }
-    if (b % 7 == 0) {
-      const std::int32_t corners[] = {TL, TR, BL};
-      if (const auto typed = completion.Pick(corners[b % 3])) {
-        if (typed->empty() || typed->back() != ' ') Fail("a pick without its space");
-      }
-    } else {
-      completion.Typed(static_cast<signed char>(ch));
-    }
-  }
+  TypeChecking(completion, text, Fail);
   if (learned.Entries() > LearnedWords::kMostEntries + 1) Fail("more entries than are kept");
   return 0;
 }

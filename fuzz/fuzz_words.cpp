@@ -16,7 +16,7 @@
 #include <set>
 #include <string>
 
-#include "recognition/corner.h"
+#include "fuzz/completion_check.h"
 #include "words/completion.h"
 #include "words/word_list.h"
 
@@ -58,26 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // Type the bytes as characters, picking wherever a byte names a corner.
   Completion completion(list);
-  for (const char ch : text) {
-    const auto b = static_cast<std::uint8_t>(ch);
-    const std::string prefix = completion.Prefix();
-    std::set<std::string> shown;
-    for (const std::string& c : completion.Candidates()) {
-      if (c.empty()) continue;
-      if (c.size() <= prefix.size() || c.rfind(prefix, 0) != 0) Fail("a candidate not of its prefix");
-      if (!shown.insert(c).second) Fail("a candidate shown twice");
-    }
-    if (b % 7 == 0) {
-      const std::int32_t corners[] = {TL, TR, BL};
-      if (const auto typed = completion.Pick(corners[b % 3])) {
-        if (typed->empty() || typed->back() != ' ') Fail("a pick without its space");
-      }
-    } else {
-      const auto code = static_cast<signed char>(ch);
-      // Only right after a pick, and never more than the pick typed.
-      if (completion.BackspacesBefore(code) > 64 + 1) Fail("too many backspaces");
-      completion.Typed(code);
-    }
-  }
+  TypeChecking(completion, text, Fail);
   return 0;
 }

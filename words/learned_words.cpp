@@ -37,15 +37,7 @@ bool Lower(Map& map, std::string_view key) {
 bool LearnedWords::Parse(std::string_view text, const std::string& name, LearnedWords& out,
                          std::string& error) {
   LearnedWords learned;
-  std::size_t lineNo = 0;
-  while (!text.empty()) {
-    const std::string_view line = NextLine(text);
-    ++lineNo;
-    if (line.empty()) continue;
-    const auto fail = [&](const std::string& what) {
-      error = name + ":" + std::to_string(lineNo) + ": " + what;
-      return false;
-    };
+  const bool read = ForEachLine(text, name, error, [&learned](std::string_view line, const auto& fail) {
     const std::size_t tab = line.find('\t');
     const std::string_view entry = line.substr(0, tab);
     const std::size_t space = entry.find(' ');
@@ -68,7 +60,9 @@ bool LearnedWords::Parse(std::string_view text, const std::string& name, Learned
       return fail("'" + Printable(entry) + "' is given twice");
     }
     if (space == std::string_view::npos) learned.m_total += count;
-  }
+    return true;
+  });
+  if (!read) return false;
   out = std::move(learned);
   return true;
 }

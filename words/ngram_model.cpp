@@ -49,7 +49,7 @@ bool NgramModel::Parse(std::string_view text, const std::string& name, NgramMode
   // Read straight into place, in one pass: the n-grams come in order, so
   // that neither a copy of them nor a sort is needed.
   NgramModel m;
-  std::size_t lineNo = 0, order = 1;
+  std::size_t order = 1;
   std::array<std::int64_t, 3> previous{-1, -1, -1};
   std::int64_t pair = -1;  // the pair of the triple before
   // The words' numbers, while the pairs and triples are read.
@@ -63,14 +63,7 @@ bool NgramModel::Parse(std::string_view text, const std::string& name, NgramMode
     for (std::size_t i = 1; i < m.m_pairStart.size(); ++i) m.m_pairStart[i] += m.m_pairStart[i - 1];
     m.m_tripleStart.assign(m.m_pairNext.size() + 1, 0);
   };
-  while (!text.empty()) {
-    const std::string_view line = NextLine(text);
-    ++lineNo;
-    if (line.empty()) continue;
-    const auto fail = [&](const std::string& what) {
-      error = name + ":" + std::to_string(lineNo) + ": " + what;
-      return false;
-    };
+  const bool read = ForEachLine(text, name, error, [&](std::string_view line, const auto& fail) {
     std::array<std::string_view, 4> fields, gram;
     const std::size_t nFields = Split(line, '\t', fields);
     const std::size_t n = Split(fields[0], ' ', gram);
@@ -97,13 +90,13 @@ bool NgramModel::Parse(std::string_view text, const std::string& name, NgramMode
     }
     std::array<std::int64_t, 3> numbers{-1, -1, -1};
     if (order == 1) {
-      if (!m.m_words.empty() && !(m.m_words.back() < gram[0])) {
+      if (!m.m_words.empty() && !(std::string_view(m.m_words.back()) < gram[0])) {
         return fail("'" + Printable(gram[0]) + "' comes out of the order of spelling, or twice");
       }
       m.m_words.emplace_back(gram[0]);
       m.m_logProb.push_back(values[0]);
       m.m_backoff.push_back(values[1]);
-      continue;
+      return true;
     }
     for (std::size_t i = 0; i < order; ++i) {
       const auto it = ids.find(gram[i]);
@@ -121,7 +114,7 @@ bool NgramModel::Parse(std::string_view text, const std::string& name, NgramMode
       m.m_pairNext.push_back(static_cast<std::uint32_t>(ids3[1]));
       m.m_pairLogProb.push_back(values[0]);
       m.m_pairBackoff.push_back(values[1]);
-      continue;
+      return true;
     }
     if (pair < 0 || m.m_pairNext[static_cast<std::size_t>(pair)] != ids3[1] ||
         static_cast<std::size_t>(pair) < m.m_pairStart[a] || static_cast<std::size_t>(pair) >= m.m_pairStart[a + 1]) {
@@ -131,7 +124,9 @@ bool NgramModel::Parse(std::string_view text, const std::string& name, NgramMode
     ++m.m_tripleStart[static_cast<std::size_t>(pair) + 1];
     m.m_tripleNext.push_back(static_cast<std::uint32_t>(ids3[2]));
     m.m_tripleLogProb.push_back(values[0]);
-  }
+    return true;
+  });
+  if (!read) return false;
   if (m.m_words.size() > UINT32_MAX / 2 || m.m_pairNext.size() > UINT32_MAX / 2 ||
       m.m_tripleNext.size() > UINT32_MAX / 2) {
     error = name + ": too many n-grams";

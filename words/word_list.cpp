@@ -29,15 +29,7 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 bool WordList::Parse(std::string_view text, const std::string& name, WordList& out,
                      std::string& error) {
   std::map<std::string, std::uint64_t> counts;
-  std::size_t lineNo = 0;
-  while (!text.empty()) {
-    const std::string_view line = NextLine(text);
-    ++lineNo;
-    if (line.empty()) continue;
-    const auto fail = [&](const std::string& what) {
-      error = name + ":" + std::to_string(lineNo) + ": " + what;
-      return false;
-    };
+  const bool read = ForEachLine(text, name, error, [&counts](std::string_view line, const auto& fail) {
     const std::size_t tab = line.find('\t');
     const std::string_view word = line.substr(0, tab);
     if (word.empty() || !std::all_of(word.begin(), word.end(), IsLetter)) {
@@ -58,7 +50,9 @@ bool WordList::Parse(std::string_view text, const std::string& name, WordList& o
     // A word listed twice keeps its larger count.
     std::uint64_t& kept = counts[lower];
     kept = std::max(kept, count);
-  }
+    return true;
+  });
+  if (!read) return false;
   if (counts.size() > UINT32_MAX) {
     error = name + ": more than 4294967295 words";
     return false;

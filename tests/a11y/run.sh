@@ -2,24 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Starts the accessibility bus as a desktop session does, says that an
-# assistive tool is listening, runs the program and checks it through the
-# bus. Run inside a private X server and D-Bus session:
-#   with-xvfb.sh --openbox dbus-run-session -- tests/a11y/run.sh TAVREL
+# Runs the program and checks it through the accessibility bus, which
+# with_bus.sh starts as a desktop session does. Inside a private X server
+# and D-Bus session:
+#   with-xvfb.sh --openbox dbus-run-session -- tests/a11y/with_bus.sh tests/a11y/run.sh TAVREL
 set -euo pipefail
 tavrel=$1
 here=$(cd "$(dirname "$0")" && pwd)
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-bus=$!
-trap 'kill $bus 2>/dev/null || true; kill ${program:-} 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Get string:org.a11y.Status string:IsEnabled >/dev/null 2>&1 && break
-  sleep 0.05
-done
-# What a screen reader sets when it starts; Qt then puts its windows on the bus.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-  org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+trap 'kill ${program:-} 2>/dev/null || true' EXIT
 trace=$(mktemp)
 echo "0 2.96 2.79 0" >"$trace"
 "$tavrel" --source "replay:$trace" --output none &

@@ -15,6 +15,7 @@ for _ in $(seq 100); do
     org.freedesktop.DBus.Properties.Get string:org.a11y.Status string:IsEnabled >/dev/null 2>&1 && break
   sleep 0.05
 done
+# What a screen reader sets when it starts; Qt then puts its windows on the bus.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
   org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
 "$@"
