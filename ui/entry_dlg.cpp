@@ -103,9 +103,10 @@ bool CEntryDlg::OnInitDialog() {
   };
   // Practice's words are not the person's own.
   m_square->SetLearningPause([this] {
-    return QApplication::activeWindow() != nullptr || m_secretField.Focused() ||
+    return QApplication::activeWindow() != nullptr || (m_secretField && m_secretField->Focused()) ||
            (m_parts.router && m_parts.router->KeysTakenBy());
   });
+  if (m_parts.learnAtStart) WatchForPasswordFields();
   m_square->StartWindow(m_parts, *m_joystick,
                         m_parts.timerHost ? *m_parts.timerHost : m_timerHost);
   m_view->SetTranscript(m_parts.transcript);
@@ -401,7 +402,14 @@ void CEntryDlg::OnModeText() { m_square->SetMouseMode(false); }
 
 void CEntryDlg::OnWordCompletion() { m_square->SetCompletionOn(!m_square->ActiveCompletion()); }
 
-void CEntryDlg::OnLearnWords() { m_square->SetLearningOn(!m_square->LearningOn()); }
+void CEntryDlg::OnLearnWords() {
+  WatchForPasswordFields();
+  m_square->SetLearningOn(!m_square->LearningOn());
+}
+
+void CEntryDlg::WatchForPasswordFields() {
+  if (!m_secretField) m_secretField = std::make_unique<SecretFieldWatch>();
+}
 
 void CEntryDlg::OnForgetLearned() { m_square->OnForgetLearned(); }
 

@@ -145,7 +145,10 @@ class CEntryDlg : public QDialog {
   bool m_centred = false;
   bool m_acquiredOnce = false;
   int m_menuHeight = 0;   // the menu bar's at 100 %
-  SecretFieldWatch m_secretField;
+  // Made when learning first starts: it asks the session bus, which may
+  // start the accessibility bus.
+  std::unique_ptr<SecretFieldWatch> m_secretField;
+  void WatchForPasswordFields();
   bool m_dressed = false;
   bool m_onTop = true;
   QIcon m_hIcon;

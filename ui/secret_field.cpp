@@ -23,6 +23,8 @@ constexpr unsigned kRolePasswordText = 40;
 SecretFieldWatch::SecretFieldWatch(QObject* parent) : QObject(parent) {
   QDBusInterface bus("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", QDBusConnection::sessionBus());
   if (!bus.isValid()) return;
+  // A bus that does not answer soon is taken as none.
+  bus.setTimeout(1000);
   const QDBusReply<QString> address = bus.call("GetAddress");
   if (!address.isValid() || address.value().isEmpty()) return;
   QDBusConnection a11y = QDBusConnection::connectToBus(address.value(), kConnection);
