@@ -72,13 +72,7 @@ void Completion::WaitForModel() {
 void Completion::Take(const NgramModel* model) {
   m_model = model;
   m_listed.assign(m_model->Words(), false);
-  const auto& e = m_list.Entries();
-  for (std::uint32_t w = 0; w < m_model->Words(); ++w) {
-    const std::string& word = m_model->Word(w);
-    const auto it = std::lower_bound(e.begin(), e.end(), word,
-                                     [](const WordList::Entry& a, const std::string& b) { return a.word < b; });
-    m_listed[w] = it != e.end() && it->word == word;
-  }
+  for (std::uint32_t w = 0; w < m_model->Words(); ++w) m_listed[w] = InList(m_model->Word(w));
   Offer();
 }
 
@@ -138,11 +132,15 @@ std::string Completion::WordBefore() const {
   return words.empty() || words.back() == NgramModel::kStart ? "" : std::string(words.back());
 }
 
-bool Completion::Known(std::string_view word) const {
+bool Completion::InList(std::string_view word) const {
   const auto& e = m_list.Entries();
   const auto it = std::lower_bound(e.begin(), e.end(), word,
                                    [](const WordList::Entry& a, std::string_view b) { return a.word < b; });
-  return (it != e.end() && it->word == word) || (m_model && m_model->Id(word) >= 0);
+  return it != e.end() && it->word == word;
+}
+
+bool Completion::Known(std::string_view word) const {
+  return InList(word) || (m_model && m_model->Id(word) >= 0);
 }
 
 void Completion::SetLearning(LearnedWords* learned, std::function<bool()> paused) {

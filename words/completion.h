@@ -82,6 +82,7 @@ class Completion {
   // sentence's start; and the word just before, empty at the start.
   std::vector<std::string_view> ContextWords() const;
   std::string WordBefore() const;
+  bool InList(std::string_view word) const;
   bool Known(std::string_view word) const;
   // The word begun was written (or taken back).
   void Learn(std::string_view word, bool written);
