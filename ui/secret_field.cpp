@@ -4,7 +4,6 @@
 #include "ui/secret_field.h"
 
 #include <QDBusConnection>
-#include <QDBusInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
@@ -21,11 +20,10 @@ constexpr unsigned kRolePasswordText = 40;
 }  // namespace
 
 SecretFieldWatch::SecretFieldWatch(QObject* parent) : QObject(parent) {
-  QDBusInterface bus("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", QDBusConnection::sessionBus());
-  if (!bus.isValid()) return;
   // A bus that does not answer soon is taken as none.
-  bus.setTimeout(1000);
-  const QDBusReply<QString> address = bus.call("GetAddress");
+  const QDBusReply<QString> address = QDBusConnection::sessionBus().call(
+      QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"),
+      QDBus::Block, 1000);
   if (!address.isValid() || address.value().isEmpty()) return;
   QDBusConnection a11y = QDBusConnection::connectToBus(address.value(), kConnection);
   if (!a11y.isConnected()) return;
@@ -33,9 +31,13 @@ SecretFieldWatch::SecretFieldWatch(QObject* parent) : QObject(parent) {
   QDBusMessage listen = QDBusMessage::createMethodCall(
       "org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry", "RegisterEvent");
   listen << QString("object:state-changed:focused");
-  a11y.asyncCall(listen);
+  a11y.send(listen);
   m_listening = a11y.connect(QString(), QString(), "org.a11y.atspi.Event.Object", "StateChanged", this,
                              SLOT(OnStateChanged(QDBusMessage)));
+}
+
+SecretFieldWatch::~SecretFieldWatch() {
+  if (m_listening) QDBusConnection::disconnectFromBus(kConnection);
 }
 
 void SecretFieldWatch::OnStateChanged(const QDBusMessage& message) {

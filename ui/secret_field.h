@@ -18,6 +18,7 @@ class SecretFieldWatch : public QObject {
 
  public:
   explicit SecretFieldWatch(QObject* parent = nullptr);
+  ~SecretFieldWatch() override;
   // Whether the field that has the keyboard hides what is typed.
   bool Focused() const { return m_secret; }
   // Whether the bus could be listened to.
