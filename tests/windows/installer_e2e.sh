@@ -129,7 +129,7 @@ shortcut="$start_menu/Rondel Tavrel.lnk"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Rondel Tavrel'
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 version=$(sed -n 's/^project(tavrel VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
-installed_files=$'./LICENSE.txt\n./README.txt\n./Uninstall.exe\n./demo.trace\n./licenses\n./licenses/LicenseRef-Phrase-Set.txt\n./licenses/MIT.txt\n./tavrel.exe'
+installed_files=$'./LICENSE.txt\n./README.txt\n./Uninstall.exe\n./demo.trace\n./licenses\n./licenses/LicenseRef-CMU-Sphinx.txt\n./licenses/LicenseRef-Phrase-Set.txt\n./licenses/MIT.txt\n./tavrel.exe'
 snapshot before
 
 # Wine never asks for an administrator: what Windows reads is checked.
