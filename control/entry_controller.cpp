@@ -198,7 +198,6 @@ void CEntryController::OnJoystickMove(std::int32_t x, std::int32_t y) {
 void CEntryController::OnJoystickSample(std::int32_t x, std::int32_t y) {
   if (m_lost) return;
   if (m_completion && m_completion->Poll()) m_view.Invalidate();
-  if (m_learning) m_learnedFile->Tick(m_clock.TickCount());
   m_lastSample = {x, y};
   if (m_retakeRest && !m_tracing) {
     // Only while the stick is left alone near its centre: a hand that
@@ -332,6 +331,13 @@ void CEntryController::Type(Character code) {
   }
   m_output.SendAnyCharacter(code);
   if (m_completion) m_completion->Typed(code);
+  KeepLearned();
+}
+
+void CEntryController::KeepLearned() {
+  // Words are learned only as they are typed or picked: written then, at
+  // most every 30 s, and at the end.
+  if (m_learning) m_learnedFile->Tick(m_clock.TickCount());
 }
 
 void CEntryController::SetAlphabet(const Alphabet& alphabet) {
@@ -418,6 +424,7 @@ bool CEntryController::PickWord() {
   // The word is what was asked for: an accent waiting is dropped.
   m_accent = 0;
   for (const char c : *typed) m_output.SendCharacter(c);
+  KeepLearned();
   m_view.Invalidate();
   return true;
 }

@@ -171,7 +171,6 @@ class CEntryController {
   bool CanLearn() const { return m_learnedFile != nullptr && m_completionSource != nullptr; }
   // Help > Forget Learned Words, once the person says yes.
   void OnForgetLearned();
-  std::function<bool()> Paused() const;
   // The table strokes type from; it must outlive the controller. The first
   // table set is the one the extended table's menu item returns to.
   void SetAlphabet(const Alphabet& alphabet);
@@ -219,6 +218,9 @@ class CEntryController {
   void EndGesture(Character code);
   // The character, with completion's backspaces before it.
   void Type(Character code);
+  // The rule of when learning pauses, asked at each word.
+  std::function<bool()> Paused() const;
+  void KeepLearned();
   // A one-corner stroke to a pick corner with a word offered there: marker
   // 4, then the rest of the word and a space. False when it picks nothing.
   bool PickWord();

@@ -32,8 +32,8 @@ class LearnedFile {
   bool IsOpen() const { return m_open; }
   LearnedWords& Words() { return m_words; }
 
-  // On the poll's ticks: writes when the words changed and the last write
-  // was long enough ago.
+  // After a word may have been learned: writes when the words changed and
+  // the last write was long enough ago.
   void Tick(std::uint32_t nowMs);
   // Writes now, when the words changed. False, with why.
   bool Save(std::string& error);

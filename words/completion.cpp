@@ -120,16 +120,8 @@ std::vector<std::string_view> Completion::ContextWords() const {
   return words;
 }
 
-void Completion::Context(std::int64_t& before, std::int64_t& last) const {
-  const std::vector<std::string_view> words = ContextWords();
-  before = last = -1;
-  if (!words.empty()) last = m_model->Id(words.back());
-  if (words.size() == 2) before = m_model->Id(words.front());
-}
-
-std::string Completion::WordBefore() const {
-  const std::vector<std::string_view> words = ContextWords();
-  return words.empty() || words.back() == NgramModel::kStart ? "" : std::string(words.back());
+std::string Completion::WordBefore(const std::vector<std::string_view>& context) {
+  return context.empty() || context.back() == NgramModel::kStart ? "" : std::string(context.back());
 }
 
 bool Completion::InList(std::string_view word) const {
@@ -152,9 +144,9 @@ void Completion::SetLearning(LearnedWords* learned, std::function<bool()> paused
 void Completion::Learn(std::string_view word, bool written) {
   if (!m_learned || word.empty() || (m_learningPaused && m_learningPaused())) return;
   if (written) {
-    m_learned->Written(WordBefore(), word, Known(word));
+    m_learned->Written(WordBefore(ContextWords()), word, Known(word));
   } else {
-    m_learned->Unwritten(WordBefore(), word);
+    m_learned->Unwritten(WordBefore(ContextWords()), word);
   }
 }
 
@@ -164,7 +156,8 @@ void Completion::Predict(const std::string& prefix) {
     const std::string* word;
   };
   std::vector<Scored> best;
-  const std::string before = WordBefore();
+  const std::vector<std::string_view> context = ContextWords();
+  const std::string before = WordBefore(context);
   const auto consider = [&](const std::string& word, float logProb) {
     // A pick of one letter would save nothing.
     if (word.size() <= std::max<std::size_t>(prefix.size(), 1)) return;
@@ -189,8 +182,10 @@ void Completion::Predict(const std::string& prefix) {
     best.insert(std::upper_bound(best.begin(), best.end(), s, first), s);
     if (best.size() > m_shown.size()) best.pop_back();
   };
-  std::int64_t two = -1, one = -1;
-  Context(two, one);
+  // The model's numbers of the two words before, -1 where there is none or
+  // it does not know one.
+  const std::int64_t one = context.empty() ? -1 : m_model->Id(context.back());
+  const std::int64_t two = context.size() == 2 ? m_model->Id(context.front()) : -1;
   const auto model = [&](const std::string& word) {
     const std::int64_t id = m_model->Id(word);
     return id >= 0 ? m_model->LogProb(two, one, static_cast<std::uint32_t>(id)) : NgramModel::kUnknown;
@@ -226,11 +221,17 @@ void Completion::Predict(const std::string& prefix) {
   for (std::size_t i = 0; i < best.size(); ++i) m_shown[i] = *best[i].word;
 }
 
-std::optional<std::string> Completion::Typing(std::int32_t corner) const {
+const std::string* Completion::Offered(std::int32_t corner) const {
   const auto at = std::find(kPickCorners.begin(), kPickCorners.end(), corner);
-  if (at == kPickCorners.end()) return std::nullopt;
+  if (at == kPickCorners.end()) return nullptr;
   const std::string& word = m_shown[static_cast<std::size_t>(at - kPickCorners.begin())];
-  if (word.empty()) return std::nullopt;
+  return word.empty() ? nullptr : &word;
+}
+
+std::optional<std::string> Completion::Typing(std::int32_t corner) const {
+  const std::string* offered = Offered(corner);
+  if (!offered) return std::nullopt;
+  const std::string& word = *offered;
   std::string typed = word.substr(Prefix().size()) + ' ';
   // A whole word at a sentence's start begins with a capital.
   const std::size_t end = m_recent.find_last_not_of(' ');
@@ -243,13 +244,13 @@ std::optional<std::string> Completion::Typing(std::int32_t corner) const {
 std::optional<std::string> Completion::Pick(std::int32_t corner) {
   const std::optional<std::string> typing = Typing(corner);
   if (!typing) return std::nullopt;
-  const std::string word = m_shown[static_cast<std::size_t>(
-      std::find(kPickCorners.begin(), kPickCorners.end(), corner) - kPickCorners.begin())];
-  std::string typed = *typing;
-  std::string lower = typed;
-  lower[0] = static_cast<char>(lower[0] | 0x20);
+  const std::string word = *Offered(corner);  // a copy: the offer changes below
+  const std::string& typed = *typing;
+  // The text keeps its letters in lower case.
+  std::string kept = typed;
+  kept[0] = static_cast<char>(kept[0] | 0x20);
   Learn(word, true);
-  Remember(lower);
+  Remember(kept);
   m_pickedWord = word;
   m_pickedLength = typed.size();
   ++m_picks;

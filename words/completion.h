@@ -77,11 +77,12 @@ class Completion {
   void Predict(const std::string& prefix);
   // The number of each of the two words before the word begun (-1 where
   // there is none, or the model does not know it).
-  void Context(std::int64_t& before, std::int64_t& last) const;
   // The one or two words before the word begun, "<s>" first at a
-  // sentence's start; and the word just before, empty at the start.
+  // sentence's start; and of those the word just before, empty at the start.
   std::vector<std::string_view> ContextWords() const;
-  std::string WordBefore() const;
+  static std::string WordBefore(const std::vector<std::string_view>& context);
+  // The word offered at `corner`, or nullptr.
+  const std::string* Offered(std::int32_t corner) const;
   bool InList(std::string_view word) const;
   bool Known(std::string_view word) const;
   // The word begun was written (or taken back).
