@@ -545,9 +545,13 @@ TEST_F(Headless, WordsAreLearnedOnlyWhenAskedAndTheTracesFollowThem) {
   EXPECT_EQ(plain.out, text + "\n") << plain.err;
   EXPECT_FALSE(fs::exists(data)) << "nothing learned, nothing written";
 
-  const std::string learned = (dir / "learned").string();
+  // What is learned as it goes is offered as it goes, so the trace learns too.
+  const std::string learned = Write("learned", "");
+  const std::string genLearning =
+      Write("gen-learning.trace", testing::Run({TAVREL_TRACEGEN_BIN, "--complete", "--learn", learned, text}).out);
   const RunResult learning = Tavrel(
-      {"--headless", "--complete", "--learn", learned, "--source", "replay:" + gen, "--output", "text"}, {}, env);
+      {"--headless", "--complete", "--learn", learned, "--source", "replay:" + genLearning, "--output", "text"}, {},
+      env);
   EXPECT_EQ(learning.out, text + "\n") << learning.err;
   const std::string kept = temp.Read(learned);
   EXPECT_NE(kept.find("\nzorba\t2\n"), std::string::npos) << kept;

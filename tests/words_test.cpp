@@ -297,9 +297,14 @@ TEST(Completion, WithAModelWordsComeBeforeTheFirstLetterFromTheWordsBefore) {
   EXPECT_EQ(c.Candidates()[0], "the");
   for (const signed char ch : {'t', 'h', 'e', ' '}) c.Typed(ch);
   EXPECT_EQ(c.Candidates()[0], "car");
-  // The letters and the words before decide together.
+  // The words offered and passed over by a letter are not the word: others
+  // take their places.
   c.Typed('c');
-  c.Typed('a');
+  EXPECT_EQ(c.Candidates()[0], "carpet");
+  EXPECT_EQ(c.Candidates()[1], "");
+  // Mending the word brings them back, and the letters and the words
+  // before decide together.
+  for (const signed char ch : {'a', 'x', '\b'}) c.Typed(ch);
   EXPECT_EQ(c.Candidates()[0], "car");  // not "carpet", that the list has too
   EXPECT_EQ(c.Pick(TL), std::optional<std::string>("r "));
   // Straight after a mark nothing is offered; after its space it is, and
@@ -327,10 +332,10 @@ TEST(Completion, WithAModelTheWordsOfThisRunComeBack) {
   Completion c(l, [&m]() -> const NgramModel& { return m; });
   c.Prepare();
   c.WaitForModel();
-  for (const signed char ch : {'z', 'o', 'r', 'b', 'a', ' '}) c.Typed(ch);
-  c.Typed('z');
-  EXPECT_EQ(c.Candidates()[0], "zorba");
-  EXPECT_EQ(c.Pick(TL), std::optional<std::string>("orba "));
+  for (const signed char ch : {'z', 'o', 'r', 'b', 'a', ' ', 'd', 'o', 'g', ' '}) c.Typed(ch);
+  // Below "the" and "dog", which this run wrote too.
+  EXPECT_EQ(c.Candidates()[2], "zorba");
+  EXPECT_EQ(c.Pick(BL), std::optional<std::string>("zorba "));
 }
 
 // Learning: the words written go into what is learned (a new one at its

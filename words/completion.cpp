@@ -161,6 +161,7 @@ void Completion::Predict(const std::string& prefix) {
   const auto consider = [&](const std::string& word, float logProb) {
     // A pick of one letter would save nothing.
     if (word.size() <= std::max<std::size_t>(prefix.size(), 1)) return;
+    if (std::find(m_passed.begin(), m_passed.end(), word) != m_passed.end()) return;
     if (std::any_of(best.begin(), best.end(), [&](const Scored& s) { return *s.word == word; })) return;
     double p = (1 - kWrittenShare - kLearnedShare) * std::pow(10.0, static_cast<double>(logProb));
     if (const std::uint32_t times = m_completer.TimesWritten(word)) {
@@ -255,6 +256,7 @@ std::optional<std::string> Completion::Pick(std::int32_t corner) {
   m_pickedLength = typed.size();
   ++m_picks;
   m_completer.Written(word);
+  m_passed.clear();
   Offer();
   return typed;
 }
@@ -282,12 +284,19 @@ void Completion::Remember(std::string_view text) {
 void Completion::Typed(char32_t code) {
   const std::size_t picked = m_pickedLength;
   m_pickedLength = 0;
+  const bool letter = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
+  // Past the word, or back into it to mend it: what was passed over may
+  // be wanted after all.
+  if (!letter) m_passed.clear();
   if (code == '\b' && picked > 0) {
     // Back to the word as it was begun, with its candidates.
     m_completer.Unwritten(m_pickedWord);
     m_recent.erase(m_recent.size() - std::min(picked, m_recent.size()));
     Learn(m_pickedWord, false);
-  } else if ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z')) {
+  } else if (letter) {
+    for (const std::string& word : m_shown) {
+      if (!word.empty()) m_passed.push_back(word);
+    }
     Remember(std::string(1, static_cast<char>(code | 0x20)));
   } else if (code == '\b') {
     if (!m_recent.empty() && IsGap(m_recent.back())) {

@@ -108,6 +108,9 @@ class Completion {
   std::vector<NgramModel::Scored> m_followers;
   std::vector<std::string> m_likely, m_own;
   std::array<std::string, Completer::kCandidates> m_shown;
+  // The words offered for the word begun and passed over by its letters:
+  // they are not the word, and their places go to others.
+  std::vector<std::string> m_passed;
   // The text written lately, letters in lower case, a sentence's end (. ? !)
   // as '.', a line feed and a space as such, and anything else as ',': the
   // word begun is the letters at its end, and a backspace over a word's end
