@@ -423,7 +423,8 @@ bool CEntryController::PickWord() {
   m_startMarkerSent = 0;
   // The word is what was asked for: an accent waiting is dropped.
   m_accent = 0;
-  for (const char c : *typed) m_output.SendCharacter(c);
+  // Through the same keys as the table's characters, accents and all.
+  for (const Character c : Utf32(*typed).value_or(U"")) m_output.SendAnyCharacter(c);
   KeepLearned();
   m_view.Invalidate();
   return true;

@@ -73,6 +73,32 @@ Character CapitalOf(Character c) {
   return 0;
 }
 
+Character SmallOf(Character c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+  if (c == 0x178) return 0xFF;
+  if (c >= 0x100 && c <= 0x17F && c != 0x130 && CapitalOf(c + 1) == c) return c + 1;
+  if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return c + 0x20;  // Greek
+  if (c >= 0x410 && c <= 0x42F) return c + 0x20;                // Cyrillic
+  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+  return c;
+}
+
+bool IsWord(std::string_view word, bool small) {
+  const std::optional<std::u32string> letters = Utf32(word);
+  return letters && !letters->empty() && std::all_of(letters->begin(), letters->end(), [small](Character c) {
+           return IsWordLetter(c) && (!small || SmallOf(c) == c);
+         });
+}
+
+std::string SmallWord(std::string_view word) {
+  std::string out;
+  const std::optional<std::u32string> letters = Utf32(word);
+  if (!letters) return std::string(word);
+  for (const Character c : *letters) out += Utf8(SmallOf(c));
+  return out;
+}
+
 Character Compose(Character accent, Character letter) {
   const bool capital = letter >= 'A' && letter <= 'Z';
   const Character small = capital ? letter + 32 : letter;

@@ -30,6 +30,21 @@ constexpr Character CharacterOfByte(std::uint8_t value) {
 // letters without a capital of their own).
 Character CapitalOf(Character c);
 
+// The small letter of a capital, or `c` itself for anything else. Only
+// where both are as long in UTF-8, so that a word and its small form have
+// the same length: the capital sharp s stays as it is.
+Character SmallOf(Character c);
+// A letter of the Latin script that words are made of: a to z, A to Z,
+// and the accented and other Latin letters from U+00C0 to U+024F.
+constexpr bool IsWordLetter(Character c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+}
+// Whether `word` is one or more word letters in UTF-8, and with `small`,
+// all of them small.
+bool IsWord(std::string_view word, bool small = false);
+// `word` with every letter small.
+std::string SmallWord(std::string_view word);
+
 // A combining mark (U+0300 to U+036F) in a table is an accent: it types
 // nothing, and waits for the next character.
 constexpr bool IsAccent(Character c) { return c >= 0x300 && c <= 0x36F; }

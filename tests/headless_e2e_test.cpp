@@ -529,7 +529,7 @@ TEST_F(Headless, WordCompletionPicksTypeTheTextExactly) {
   const RunResult r = Tavrel({"--headless", "--complete", "--words", bad, "--output", "none",
                               "--source", "replay:" + Write("rest.trace", "0 2.96 2.79 0\n")});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "tavrel: " + bad + ":2: a word is letters a to z only, not 'not fine'\n");
+  EXPECT_EQ(r.err, "tavrel: " + bad + ":2: a word is letters only, not 'not fine'\n");
 }
 
 // Learning only when asked: without --learn nothing is written, not even

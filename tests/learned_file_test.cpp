@@ -26,8 +26,8 @@ TEST(LearnedWords, BadLinesNameTheLineAndChangeNothing) {
     const char* text;
     const char* error;
   } rows[] = {
-      {"good\t3\nBad\t1\n", "learned:2: an entry is a word, or two apart by a space, of the letters a to z, not 'Bad'"},
-      {"a b c\t1\n", "learned:1: an entry is a word, or two apart by a space, of the letters a to z, not 'a b c'"},
+      {"good\t3\nBad\t1\n", "learned:2: an entry is a word, or two apart by a space, of small letters, not 'Bad'"},
+      {"a b c\t1\n", "learned:1: an entry is a word, or two apart by a space, of small letters, not 'a b c'"},
       {"word\n", "learned:1: after the tab comes how often, a whole number from 1 to 4294967295, not ''"},
       {"word\t0\n", "learned:1: after the tab comes how often, a whole number from 1 to 4294967295, not '0'"},
       {"word\t4294967296\n", "learned:1: after the tab comes how often, a whole number from 1 to 4294967295, not '4294967296'"},

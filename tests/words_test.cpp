@@ -27,9 +27,10 @@ TEST(WordList, BadLinesNameTheLineAndChangeNothing) {
     const char* text;
     const char* error;
   } rows[] = {
-      {"good\t3\nbad word\n", "list:2: a word is letters a to z only, not 'bad word'"},
-      {"don't\n", "list:1: a word is letters a to z only, not 'don't'"},
-      {"caf\xc3\xa9\n", "list:1: a word is letters a to z only, not 'caf\xc3\xa9'"},
+      {"good\t3\nbad word\n", "list:2: a word is letters only, not 'bad word'"},
+      {"don't\n", "list:1: a word is letters only, not 'don't'"},
+      {"x\xc3\x97y\n", "list:1: a word is letters only, not 'x\xc3\x97y'"},
+      {"caf\xe9\n", "list:1: a word is letters only, not 'caf\\xe9'"},
       {"\nword\t\n", "list:2: the count after the tab must be a whole number from 0 to "
                      "18446744073709551615, not ''"},
       {"word\t-1\n", "list:1: the count after the tab must be a whole number from 0 to "
@@ -37,7 +38,7 @@ TEST(WordList, BadLinesNameTheLineAndChangeNothing) {
       {"word\t99999999999999999999\n", "list:1: the count after the tab must be a whole number "
                                        "from 0 to 18446744073709551615, not "
                                        "'99999999999999999999'"},
-      {"\tword\n", "list:1: a word is letters a to z only, not ''"},
+      {"\tword\n", "list:1: a word is letters only, not ''"},
   };
   for (const Row& r : rows) {
     WordList l = List("kept\n");
@@ -158,6 +159,34 @@ TEST(Completion, APickTypesTheRestAndASpaceAndABackspaceTakesItBack) {
 
 // A backspace over a word's end takes the word up again, with its
 // candidates, and takes back its having been written.
+// Words of any Latin letters, as the list writes them: a capital the
+// letters typed lack is mended by the pick, one typed is kept, and the
+// letters with accents count as letters.
+TEST(Completion, AccentsAndCapitalsAreTypedAsTheListWritesThem) {
+  const WordList l = List("Stra\u00dfe\t10\nstraff\t5\nr\u00e9ponse\t10\n\u00fcber\t10\n");
+  Completion c(l);
+  const auto type = [&c](std::u32string_view text) {
+    for (const char32_t ch : text) c.Typed(ch);
+  };
+  type(U"stra");
+  EXPECT_EQ(c.Candidates()[0], "Stra\u00dfe");
+  EXPECT_EQ(c.Prefix(), "stra");
+  EXPECT_EQ(c.Pick(TL), std::optional<std::string>("\b\b\b\bStra\u00dfe "));
+  // Taken back whole: the seven characters it wrote.
+  EXPECT_EQ(c.BackspacesBefore('\b'), 6u);
+  c.Typed('\b');
+  EXPECT_EQ(c.Prefix(), "");
+  type(U"Str");
+  EXPECT_EQ(c.Typing(TL), std::optional<std::string>("a\u00dfe "));
+  type(U" R\u00c9");
+  EXPECT_EQ(c.Prefix(), "r\u00e9");
+  EXPECT_EQ(c.Pick(TL), std::optional<std::string>("ponse "));
+  type(U"\u00fc\u00e7");
+  c.Typed('\b');  // one character, two bytes
+  EXPECT_EQ(c.Prefix(), "\u00fc");
+  EXPECT_EQ(c.Candidates()[0], "\u00fcber");
+}
+
 TEST(Completion, ABackspaceOverAWordsEndBeginsTheWordAgain) {
   const WordList l = List("hello\t50\nhelp\t40\nhelm\t30\nhelps\t10\n");
   Completion c(l);
@@ -235,7 +264,7 @@ TEST(NgramModel, BadLinesNameTheLineAndChangeNothing) {
     const char* text;
     const char* error;
   } rows[] = {
-      {"the\t-1\t0\nThe\t-1\t0\n", "model:2: a word is letters a to z only, or <s>, not 'The'"},
+      {"the\t-1\t0\nThe\t-1\t0\n", "model:2: a word is small letters only, or <s>, not 'The'"},
       {"the\t-1\n", "model:1: 'the' takes two numbers after it, each after a tab"},
       {"a\t-1\t0\nb\t-1\t0\na b c\t-1\t0\n", "model:3: 'a b c' takes one number after it, each after a tab"},
       {"the\tx\t0\n", "model:1: not a number: 'x'"},

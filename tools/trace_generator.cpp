@@ -84,24 +84,26 @@ std::size_t TraceWriter::PickAt(const std::u32string& text, std::size_t at,
                                 std::int32_t& corner) const {
   const Completion* completion = m_style.completion;
   if (!completion) return 0;
-  const auto letter = [](Character c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
   std::size_t end = at;
-  while (end < text.size() && letter(text[end])) ++end;
+  while (end < text.size() && IsWordLetter(text[end])) ++end;
   // A pick ends with a space: the word must be followed by one, or by a
   // mark that takes the space's place.
   if (end == at || end >= text.size() || (text[end] != ' ' && !Completion::FollowsWord(text[end]))) {
     return 0;
   }
-  std::string wanted;
-  for (std::size_t i = at; i < end; ++i) {
-    if (text[i] > 0x7f) return 0;
-    wanted += static_cast<char>(text[i]);
-  }
-  wanted += ' ';
+  std::size_t begun = at;
+  while (begun > 0 && IsWordLetter(text[begun - 1])) --begun;
   for (std::size_t i = 0; i < Completion::kPickCorners.size(); ++i) {
-    // What the pick would type, capitals and all, is the text.
     const std::optional<std::string> typed = completion->Typing(Completion::kPickCorners[i]);
-    if (!typed || *typed != wanted) continue;
+    if (!typed) continue;
+    // What the pick would type, capitals and all, is the text; where it
+    // takes letters back first, from where they began.
+    const std::size_t back = typed->find_first_not_of('\b');
+    if (back > at - begun) continue;
+    std::string wanted;
+    for (std::size_t j = at - back; j < end; ++j) wanted += Utf8(text[j]);
+    wanted += ' ';
+    if (typed->compare(back, std::string::npos, wanted) != 0) continue;
     std::size_t corners = m_style.quickSpace ? 0 : CornersFor(' ');
     for (std::size_t j = at; j < end; ++j) corners += CornersFor(text[j]);
     if (corners <= 1) return 0;
@@ -141,9 +143,8 @@ bool TraceWriter::Type(const std::string& utf8, std::string& error) {
     return false;
   }
   const std::u32string& text = *decoded;
-  const auto letter = [](Character c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
   for (std::size_t at = 0; at < text.size(); ++at) {
-    if (m_style.lookMsPerWord && letter(text[at]) && (at == 0 || !letter(text[at - 1]))) {
+    if (m_style.lookMsPerWord && IsWordLetter(text[at]) && (at == 0 || !IsWordLetter(text[at - 1]))) {
       Hold(kRest.x, kRest.y, m_style.lookMsPerWord);
     }
     std::int32_t corner = 0;

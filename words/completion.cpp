@@ -8,6 +8,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "recognition/letters.h"
+
 namespace tavrel {
 namespace {
 
@@ -18,7 +20,10 @@ char Kept(char32_t code) {
   if (code == '.' || code == '?' || code == '!') return kSentenceEnd;
   return code == '\n' || code == ' ' ? static_cast<char>(code) : ',';
 }
-bool IsGap(char c) { return c < 'a' || c > 'z'; }
+// Letters are kept as they were typed, so any byte from 0x80 is of one.
+bool IsGap(char c) {
+  return (c < 'a' || c > 'z') && (c < 'A' || c > 'Z') && static_cast<unsigned char>(c) < 0x80;
+}
 // Where the last gap at or before `at` is, or npos.
 std::size_t LastGap(std::string_view text, std::size_t at = std::string_view::npos) {
   if (text.empty()) return std::string_view::npos;
@@ -45,9 +50,18 @@ constexpr std::size_t kMostLikely = 8;
 
 }  // namespace
 
-std::string Completion::Prefix() const {
+std::string Completion::Prefix() const { return SmallWord(TypedPrefix()); }
+
+std::string Completion::TypedPrefix() const {
   const std::size_t end = LastGap(m_recent);
   return m_recent.substr(end == std::string::npos ? 0 : end + 1);
+}
+
+const std::string& Completion::WrittenForm(const std::string& word) const {
+  const auto& e = m_list.Entries();
+  const auto it = std::lower_bound(e.begin(), e.end(), word,
+                                   [](const WordList::Entry& a, std::string_view b) { return a.word < b; });
+  return it != e.end() && it->word == word ? it->Written() : word;
 }
 
 void Completion::Prepare() {
@@ -90,18 +104,18 @@ void Completion::Offer() {
     if (!prefix.empty() || m_recent.empty() || m_recent.back() == ' ' || m_recent.back() == '\n') {
       Predict(prefix);
     }
-    return;
+  } else if (!prefix.empty()) {
+    const std::vector<std::string> words = m_completer.Candidates(prefix);
+    std::copy(words.begin(), words.end(), m_shown.begin());
   }
-  if (prefix.empty()) return;
-  const std::vector<std::string> words = m_completer.Candidates(prefix);
-  std::copy(words.begin(), words.end(), m_shown.begin());
+  for (std::size_t i = 0; i < m_shown.size(); ++i) m_written[i] = WrittenForm(m_shown[i]);
 }
 
-std::vector<std::string_view> Completion::ContextWords() const {
+std::vector<std::string> Completion::ContextWords() const {
   // The text before the word begun.
   const std::size_t end = LastGap(m_recent);
   const std::string_view text(m_recent.data(), end == std::string::npos ? 0 : end + 1);
-  std::vector<std::string_view> words;
+  std::vector<std::string> words;
   std::size_t at = text.size();
   bool start = !m_cut;
   while (words.size() < 2) {
@@ -113,15 +127,15 @@ std::vector<std::string_view> Completion::ContextWords() const {
     }
     const std::size_t from = LastGap(text, at - 1);
     const std::size_t begin = from == std::string_view::npos ? 0 : from + 1;
-    words.insert(words.begin(), text.substr(begin, at - begin));
+    words.insert(words.begin(), SmallWord(text.substr(begin, at - begin)));
     at = begin;
   }
-  if (words.size() < 2 && start) words.insert(words.begin(), NgramModel::kStart);
+  if (words.size() < 2 && start) words.insert(words.begin(), std::string(NgramModel::kStart));
   return words;
 }
 
-std::string Completion::WordBefore(const std::vector<std::string_view>& context) {
-  return context.empty() || context.back() == NgramModel::kStart ? "" : std::string(context.back());
+std::string Completion::WordBefore(const std::vector<std::string>& context) {
+  return context.empty() || context.back() == NgramModel::kStart ? "" : context.back();
 }
 
 bool Completion::InList(std::string_view word) const {
@@ -156,7 +170,7 @@ void Completion::Predict(const std::string& prefix) {
     const std::string* word;
   };
   std::vector<Scored> best;
-  const std::vector<std::string_view> context = ContextWords();
+  const std::vector<std::string> context = ContextWords();
   const std::string before = WordBefore(context);
   const auto consider = [&](const std::string& word, float logProb) {
     // A pick of one letter would save nothing.
@@ -232,12 +246,25 @@ const std::string* Completion::Offered(std::int32_t corner) const {
 std::optional<std::string> Completion::Typing(std::int32_t corner) const {
   const std::string* offered = Offered(corner);
   if (!offered) return std::nullopt;
-  const std::string& word = *offered;
-  std::string typed = word.substr(Prefix().size()) + ' ';
+  const std::string& word = m_written[static_cast<std::size_t>(offered - m_shown.data())];
+  const std::string begun = TypedPrefix();
+  const std::optional<std::u32string> typedLetters = Utf32(begun), wordLetters = Utf32(word);
+  if (!typedLetters || !wordLetters || wordLetters->size() <= typedLetters->size()) return std::nullopt;
+  // A capital the word is written with and the letters typed lack ("stra"
+  // for "Straße"): the pick takes the letters back and writes the word.
+  // A capital typed where the word has none stays.
+  for (std::size_t i = 0; i < typedLetters->size(); ++i) {
+    const Character t = (*typedLetters)[i], w = (*wordLetters)[i];
+    if (t != w && SmallOf(w) != w) return std::string(typedLetters->size(), '\b') + word + ' ';
+  }
+  std::string typed = word.substr(begun.size()) + ' ';
   // A whole word at a sentence's start begins with a capital.
   const std::size_t end = m_recent.find_last_not_of(' ');
-  if (typed.size() == word.size() + 1 && end != std::string::npos && m_recent[end] == kSentenceEnd) {
-    typed[0] = static_cast<char>(typed[0] - 'a' + 'A');
+  if (begun.empty() && end != std::string::npos && m_recent[end] == kSentenceEnd) {
+    const Character first = wordLetters->front();
+    if (const Character capital = CapitalOf(first); capital != 0 && Utf8(capital).size() == Utf8(first).size()) {
+      typed = Utf8(capital) + typed.substr(Utf8(first).size());
+    }
   }
   return typed;
 }
@@ -246,24 +273,26 @@ std::optional<std::string> Completion::Pick(std::int32_t corner) {
   const std::optional<std::string> typing = Typing(corner);
   if (!typing) return std::nullopt;
   const std::string word = *Offered(corner);  // a copy: the offer changes below
-  const std::string& typed = *typing;
-  // The text keeps its letters in lower case.
-  std::string kept = typed;
-  kept[0] = static_cast<char>(kept[0] | 0x20);
+  std::string kept = *typing;
+  // Backspaces first: the letters typed are taken back from the text too.
+  const std::size_t takenBack = kept.find_first_not_of('\b');
+  kept.erase(0, takenBack);
+  m_recent.erase(m_recent.size() - TypedPrefix().size() * (takenBack > 0 ? 1 : 0));
   Learn(word, true);
   Remember(kept);
   m_pickedWord = word;
-  m_pickedLength = typed.size();
+  m_pickedLength = kept.size();
+  m_pickedCharacters = Utf32(kept)->size();
   ++m_picks;
   m_completer.Written(word);
   m_passed.clear();
   Offer();
-  return typed;
+  return typing;
 }
 
 std::size_t Completion::BackspacesBefore(char32_t code) const {
   if (m_pickedLength == 0) return 0;
-  if (code == '\b') return m_pickedLength - 1;
+  if (code == '\b') return m_pickedCharacters - 1;
   return FollowsWord(code) ? 1 : 0;
 }
 
@@ -275,16 +304,19 @@ void Completion::Remember(std::string_view text) {
   constexpr std::size_t kKept = 64;
   m_recent += text;
   if (m_recent.size() <= 2 * kKept) return;
-  // Cut at a word's end, so that no word is taken up in part.
+  // Cut at a word's end, so that no word is taken up in part; in a word
+  // longer than all that is kept, at a character's start.
   const std::size_t end = LastGap(m_recent, m_recent.size() - kKept);
-  m_recent.erase(0, end == std::string::npos ? m_recent.size() - kKept : end + 1);
+  std::size_t cut = end == std::string::npos ? m_recent.size() - kKept : end + 1;
+  while (cut < m_recent.size() && (static_cast<unsigned char>(m_recent[cut]) & 0xC0) == 0x80) ++cut;
+  m_recent.erase(0, cut);
   m_cut = true;
 }
 
 void Completion::Typed(char32_t code) {
   const std::size_t picked = m_pickedLength;
   m_pickedLength = 0;
-  const bool letter = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
+  const bool letter = IsWordLetter(code);
   // Past the word, or back into it to mend it: what was passed over may
   // be wanted after all.
   if (!letter) m_passed.clear();
@@ -297,7 +329,7 @@ void Completion::Typed(char32_t code) {
     for (const std::string& word : m_shown) {
       if (!word.empty()) m_passed.push_back(word);
     }
-    Remember(std::string(1, static_cast<char>(code | 0x20)));
+    Remember(Utf8(code));
   } else if (code == '\b') {
     if (!m_recent.empty() && IsGap(m_recent.back())) {
       // Back over a word's end into the word: it is begun again, not written.
@@ -305,7 +337,7 @@ void Completion::Typed(char32_t code) {
       m_completer.Unwritten(Prefix());
       Learn(Prefix(), false);
     } else if (!m_recent.empty()) {
-      m_recent.pop_back();
+      m_recent.erase(m_recent.size() - LastCharacterLength(m_recent));
     }
   } else if (code != 0) {
     // Any other character ends the word: it was written. One that takes

@@ -49,14 +49,17 @@ class Completion {
   void SetLearning(LearnedWords* learned, std::function<bool()> paused = {});
   bool Predicts() const { return static_cast<bool>(m_modelSource); }
 
-  // The word offered at each pick corner; empty where none is.
-  const std::array<std::string, Completer::kCandidates>& Candidates() const { return m_shown; }
-  // The letters written of the word begun (lower case).
+  // The word offered at each pick corner, as it is written; empty where
+  // none is.
+  const std::array<std::string, Completer::kCandidates>& Candidates() const { return m_written; }
+  // The letters written of the word begun, small.
   std::string Prefix() const;
 
   // What a one-corner stroke to `corner` types: the rest of the word offered
   // there and a space (the word's first letter a capital at a sentence's
-  // start); nothing when no word is offered there. Typing only says so.
+  // start); nothing when no word is offered there. Where the word is
+  // written with a capital that the letters typed lack, backspaces over
+  // them and the whole word. Typing only says so.
   std::optional<std::string> Pick(std::int32_t corner);
   std::optional<std::string> Typing(std::int32_t corner) const;
   // How many backspaces go out before the character `code` that the table
@@ -79,8 +82,12 @@ class Completion {
   // there is none, or the model does not know it).
   // The one or two words before the word begun, "<s>" first at a
   // sentence's start; and of those the word just before, empty at the start.
-  std::vector<std::string_view> ContextWords() const;
-  static std::string WordBefore(const std::vector<std::string_view>& context);
+  std::vector<std::string> ContextWords() const;
+  static std::string WordBefore(const std::vector<std::string>& context);
+  // The letters of the word begun as they were typed.
+  std::string TypedPrefix() const;
+  // How the list writes a word (small letters), or the word itself.
+  const std::string& WrittenForm(const std::string& word) const;
   // The word offered at `corner`, or nullptr.
   const std::string* Offered(std::int32_t corner) const;
   bool InList(std::string_view word) const;
@@ -107,18 +114,19 @@ class Completion {
   // Kept between strokes, not to allocate anew.
   std::vector<NgramModel::Scored> m_followers;
   std::vector<std::string> m_likely, m_own;
-  std::array<std::string, Completer::kCandidates> m_shown;
+  // Small letters, and as written.
+  std::array<std::string, Completer::kCandidates> m_shown, m_written;
   // The words offered for the word begun and passed over by its letters:
   // they are not the word, and their places go to others.
   std::vector<std::string> m_passed;
-  // The text written lately, letters in lower case, a sentence's end (. ? !)
+  // The text written lately, letters as they were typed, a sentence's end (. ? !)
   // as '.', a line feed and a space as such, and anything else as ',': the
   // word begun is the letters at its end, and a backspace over a word's end
   // takes the word up again.
   std::string m_recent;
   // The last pick, while it can still be taken back.
   std::string m_pickedWord;
-  std::size_t m_pickedLength = 0;
+  std::size_t m_pickedLength = 0, m_pickedCharacters = 0;
   std::uint64_t m_picks = 0;
 };
 

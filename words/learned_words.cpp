@@ -12,10 +12,6 @@
 namespace tavrel {
 namespace {
 
-bool IsWord(std::string_view w) {
-  return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
 std::string PairKey(std::string_view before, std::string_view word) {
   std::string key(before);
   key += ' ';
@@ -43,8 +39,8 @@ bool LearnedWords::Parse(std::string_view text, const std::string& name, Learned
     const std::size_t space = entry.find(' ');
     const std::string_view first = entry.substr(0, space);
     const std::string_view second = space == std::string_view::npos ? "" : entry.substr(space + 1);
-    if (!IsWord(first) || (space != std::string_view::npos && !IsWord(second))) {
-      return fail("an entry is a word, or two apart by a space, of the letters a to z, not '" +
+    if (!IsWord(first, true) || (space != std::string_view::npos && !IsWord(second, true))) {
+      return fail("an entry is a word, or two apart by a space, of small letters, not '" +
                   Printable(entry) + "'");
     }
     std::uint64_t count = 0;
@@ -76,7 +72,7 @@ std::string LearnedWords::Format() const {
 }
 
 void LearnedWords::Written(std::string_view before, std::string_view word, bool known) {
-  if (!IsWord(word)) return;
+  if (!IsWord(word, true)) return;
   // Before this word comes in, so that it is not aged away at once.
   if (Entries() + 2 > kMostEntries) Age();
   if (!known && !m_words.contains(word)) {
@@ -92,7 +88,7 @@ void LearnedWords::Written(std::string_view before, std::string_view word, bool 
   if (count >= UINT32_MAX) return;
   ++count;
   ++m_total;
-  if (IsWord(before)) {
+  if (IsWord(before, true)) {
     auto& pair = m_pairs[PairKey(before, word)];
     pair = std::min<std::uint64_t>(pair + 1, UINT32_MAX);
   }
@@ -103,7 +99,7 @@ void LearnedWords::Unwritten(std::string_view before, std::string_view word) {
   if (Lower(m_pending, word)) return;
   if (!Lower(m_words, word)) return;
   --m_total;
-  if (IsWord(before)) Lower(m_pairs, PairKey(before, word));
+  if (IsWord(before, true)) Lower(m_pairs, PairKey(before, word));
   m_changed = true;
 }
 

@@ -25,7 +25,7 @@ class LearnedWords {
   static constexpr std::size_t kMostEntries = 50'000;
 
   // One entry a line: a word, or two words apart by a space, then a tab and
-  // how often (1 or more); words of the letters a to z. False, with
+  // how often (1 or more); words of small letters (IsWord). False, with
   // "NAME:LINE: what is wrong" in `error`, on the first bad line; `out` is
   // then unchanged.
   static bool Parse(std::string_view text, const std::string& name, LearnedWords& out,

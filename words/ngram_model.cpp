@@ -20,10 +20,7 @@ extern const char kEnglishNgramText[];
 
 namespace {
 
-bool IsWord(std::string_view w) {
-  return w == NgramModel::kStart ||
-         (!w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; }));
-}
+bool IsModelWord(std::string_view w) { return w == NgramModel::kStart || IsWord(w, true); }
 
 bool ReadNumber(std::string_view text, float& out) {
   const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -69,7 +66,7 @@ bool NgramModel::Parse(std::string_view text, const std::string& name, NgramMode
     const std::size_t n = Split(fields[0], ' ', gram);
     if (n > 3) return fail("an n-gram is one to three words, not '" + Printable(fields[0]) + "'");
     for (std::size_t i = 0; i < n; ++i) {
-      if (!IsWord(gram[i])) return fail("a word is letters a to z only, or <s>, not '" + Printable(gram[i]) + "'");
+      if (!IsModelWord(gram[i])) return fail("a word is small letters only, or <s>, not '" + Printable(gram[i]) + "'");
     }
     const std::size_t want = n < 3 ? 3 : 2;
     if (nFields != want) {

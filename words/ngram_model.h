@@ -21,7 +21,7 @@ class NgramModel {
 
   // One n-gram a line: its words apart by a space, a tab, its log10
   // probability, and for one or two words a tab and the log10 backoff
-  // weight; words of the letters a to z, or "<s>". Words come before
+  // weight; words of small letters (IsWord), or "<s>". Words come before
   // pairs, and pairs before triples, each once and in the order of their
   // words' spelling (byte by byte); the words of pairs and triples must
   // have been given, and the first two of a triple as a pair. False, with

@@ -22,19 +22,16 @@ constexpr std::uint64_t kWrittenBoost = 1'000'000;
 // list's order by count finds the best sooner.
 constexpr std::ptrdiff_t kScanAll = 512;
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 }  // namespace
 
 bool WordList::Parse(std::string_view text, const std::string& name, WordList& out,
                      std::string& error) {
-  std::map<std::string, std::uint64_t> counts;
+  // By the small form: the count, and the word as written with that count.
+  std::map<std::string, std::pair<std::uint64_t, std::string>> counts;
   const bool read = ForEachLine(text, name, error, [&counts](std::string_view line, const auto& fail) {
     const std::size_t tab = line.find('\t');
     const std::string_view word = line.substr(0, tab);
-    if (word.empty() || !std::all_of(word.begin(), word.end(), IsLetter)) {
-      return fail("a word is letters a to z only, not '" + Printable(word) + "'");
-    }
+    if (!IsWord(word)) return fail("a word is letters only, not '" + Printable(word) + "'");
     std::uint64_t count = 1;
     if (tab != std::string_view::npos) {
       const std::string_view c = line.substr(tab + 1);
@@ -44,12 +41,13 @@ bool WordList::Parse(std::string_view text, const std::string& name, WordList& o
                     "18446744073709551615, not '" + Printable(c) + "'");
       }
     }
-    std::string lower(word);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char ch) { return static_cast<char>(ch | 0x20); });
-    // A word listed twice keeps its larger count.
-    std::uint64_t& kept = counts[lower];
-    kept = std::max(kept, count);
+    // A word listed twice keeps its larger count, and is written as it is
+    // written with that count ("Essen" or "essen").
+    auto& [kept, written] = counts[SmallWord(word)];
+    if (written.empty() || count > kept) {
+      kept = count;
+      written = word;
+    }
     return true;
   });
   if (!read) return false;
@@ -59,7 +57,9 @@ bool WordList::Parse(std::string_view text, const std::string& name, WordList& o
   }
   WordList list;
   list.m_entries.reserve(counts.size());
-  for (auto& [word, count] : counts) list.m_entries.push_back({word, count});
+  for (auto& [word, kept] : counts) {
+    list.m_entries.push_back({word, kept.first, kept.second == word ? std::string() : std::move(kept.second)});
+  }
   list.m_byCount.resize(list.m_entries.size());
   for (std::uint32_t i = 0; i < list.m_byCount.size(); ++i) list.m_byCount[i] = i;
   // Stable: equal counts stay in the order of their words.

@@ -16,11 +16,14 @@ namespace tavrel {
 class WordList {
  public:
   struct Entry {
-    std::string word;  // lower case
+    std::string word;  // small letters
     std::uint64_t count = 0;
+    // The word as it is written where that is not `word` ("Straße").
+    std::string written;
+    const std::string& Written() const { return written.empty() ? word : written; }
   };
 
-  // One word a line, lower or upper case letters a to z only, optionally
+  // One word a line, of letters only (IsWordLetter), optionally
   // followed by a tab and a whole count (1 without one). False, with
   // "NAME:LINE: what is wrong" in `error`, on the first bad line; `out` is
   // then unchanged.
