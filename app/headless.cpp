@@ -184,9 +184,9 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     return 1;
   }
   controller.SetAlphabet(*table);
-  controller.SetCompletion(words.completion.get());
+  controller.SetCompletion(words.Start());
   controller.SetCompletionOn(o.complete);
-  controller.SetLearnedFile(words.learned.get());
+  controller.SetLearnedFile(words.StartLearned());
   if (o.learn && !controller.SetLearningOn(true)) return 1;
   if (!o.squarePath.empty() && !controller.OpenSquareFile(o.squarePath, error)) {
     err << "tavrel: " << error << "\n";

@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     std::cerr << "tavrel: " << error << "\n";
     return 2;
   }
+  if (!options.Given("--language")) options.language = tavrel::DesktopLanguage();
+  tavrel::SetLanguage(options.language);
   if (options.help) {
     std::cout << tavrel::HelpText();
     return 0;

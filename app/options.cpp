@@ -6,6 +6,7 @@
 #include "tavrel_version.h"
 
 #include "app/chart_file.h"
+#include "recognition/letters.h"
 #include "recognition/scaled_canvas.h"
 
 #include <algorithm>
@@ -248,6 +249,14 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       }
       o.learn = true;
       o.learnPath = std::string(value);
+    } else if (takesValue("--language")) {
+      if (needsValue()) return false;
+      const std::optional<Language> language = value.size() == 2 ? LanguageOfCode(value) : std::nullopt;
+      if (!language) {
+        error = "--language takes en, de, fr or es, not '" + Printable(value) + "'";
+        return false;
+      }
+      o.language = *language;
     } else if (takesValue("--table")) {
       if (needsValue()) return false;
       if (value.empty()) {
@@ -373,6 +382,14 @@ std::string HelpText() {
          "                    FILE, and offer them too; a new word once you wrote it\n"
          "                    twice (default: not learned; the window's Mode > Learn My\n"
          "                    Words does it too, into the desktop's data folder)\n"
+         "  --language L      the language of the window's texts and of the words\n"
+         "                    completion offers (default: the locale's, LC_ALL,\n"
+         "                    LC_MESSAGES or LANG, else English; the window's Mode >\n"
+         "                    Language switches too):\n"
+         "                      en              English\n"
+         "                      de              German, Deutsch\n"
+         "                      fr              French, fran\u00e7ais\n"
+         "                      es              Spanish, espa\u00f1ol\n"
          "  --table TABLE     the characters the strokes type: default, extended (the\n"
          "                    default table with punctuation, symbols and accents for\n"
          "                    the letters of other languages), or a table file of your\n"

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "language/language.h"
+
 namespace tavrel {
 
 struct Options {
@@ -43,6 +45,9 @@ struct Options {
   std::string wordsPath;      // the words it offers, instead of the built-in list
   bool learn = false;         // learn the person's words (--learn, or the settings)
   std::string learnPath;      // --learn's file; empty: the desktop's own place
+  // The texts' and the words' language: --language, else the settings',
+  // else the locale's.
+  Language language = Language::English;
   std::string table = "default";  // default, extended, or a table file
   std::int32_t sizePercent = 100;  // the window's size: 100, 150, 200 or 300
   bool highContrast = false;       // also on when the desktop asks for it

@@ -23,6 +23,9 @@ int ListJoysticks(std::ostream& out, std::ostream& err);
 // Whether the desktop asks applications for high contrast: Windows' own
 // setting; on Linux GNOME's accessibility setting, where it can be read.
 bool DesktopWantsHighContrast();
+// The language the desktop shows its texts in, where it is one of ours:
+// the locale's on Linux, the user's display language on Windows.
+Language DesktopLanguage();
 // False, with the reason in `error`.
 bool WriteChartPngFile(const std::string& path, const Alphabet& table, int& argc, char** argv,
                       std::string& error);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/platform.h"
+
+#include <cstdlib>
 #include "joystick/drivers/evdev/evdev_driver.h"
 #include "joystick/drivers/sdl/sdl_driver.h"
 #include "ui/qt_chart_painter.h"
@@ -32,6 +34,10 @@ int ListJoysticks(std::ostream& out, std::ostream& err) {
     err << "tavrel: SDL sees no joystick; check that it is plugged in\n";
   }
   return 0;
+}
+
+Language DesktopLanguage() {
+  return LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }
 
 bool DesktopWantsHighContrast() {

@@ -21,6 +21,16 @@ int ListJoysticks(std::ostream& out, std::ostream& err) {
   return 0;
 }
 
+Language DesktopLanguage() {
+  // The primary language of the user's display language.
+  switch (GetUserDefaultUILanguage() & 0x3FF) {
+    case LANG_GERMAN: return Language::German;
+    case LANG_FRENCH: return Language::French;
+    case LANG_SPANISH: return Language::Spanish;
+    default: return Language::English;
+  }
+}
+
 bool DesktopWantsHighContrast() {
   HIGHCONTRASTA hc{};
   hc.cbSize = sizeof hc;

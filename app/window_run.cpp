@@ -14,6 +14,7 @@
 #include "app/output_watch.h"
 #include "app/process_stats.h"
 #include "control/square_file.h"
+#include "language/language.h"
 #include "joystick/drivers/replay/replay_driver.h"
 #include "output/sinks/text/text_sink.h"
 
@@ -31,13 +32,17 @@ void WindowRun::ReadSettings() {
     std::string error;
     if (LoadSettingsFile(path, stored, error)) {
       ApplyStoredSettings(stored, m_options, m_stored);
+      SetLanguage(m_options.language);
       file = stored;
     } else {
-      const std::string line = "tavrel: " + error +
-                               "; its settings are not used, and it is left as it is until File > "
-                               "Remember Settings is checked again";
-      m_err << line << "\n";
-      m_stored.startNotice = AsSentence(line) + ".";
+      m_err << "tavrel: " << error
+            << "; its settings are not used, and it is left as it is until File > Remember Settings is "
+               "checked again\n";
+      m_stored.startNotice = AsSentence(TrArgs("Messages",
+                                               "%1; its settings are not used, and it is left as it is until "
+                                               "File > Remember Settings is checked again",
+                                               {error})) +
+                             ".";
     }
   }
   m_keeper = std::make_unique<SettingsKeeper>(path, file);
@@ -63,7 +68,7 @@ bool WindowRun::Open(std::ostream& reports) {
     m_err << "tavrel: " << error << "\n";
     if (m_options.Given("--table")) return false;
     // The settings' table: the start goes on with the built-in one.
-    m_stored.startNotice = AsSentence(error) + ". The built-in table is used.";
+    m_stored.startNotice = AsSentence(TrArgs("Messages", "%1. The built-in table is used.", {error}));
     m_options.table = "default";
     m_stored.extendedAtStart = false;
     if (!OpenTable(m_options, m_table, error)) return false;
@@ -90,9 +95,11 @@ void WindowRun::Fill(WindowParts& parts, bool& joystickFailed) {
   parts.mouseMode = o.mouseMode;
   parts.dwellMs = o.dwellMs;
   parts.squarePath = o.squarePath;
-  parts.completion = m_words.completion.get();
+  parts.completion = m_words.Start();
+  parts.completionIn = [this](Language l) { return m_words.CompletionIn(l); };
+  parts.learnedIn = [this](Language l) { return m_words.LearnedIn(l); };
   parts.completeAtStart = o.complete;
-  parts.learned = m_words.learned.get();
+  parts.learned = m_words.StartLearned();
   parts.learnAtStart = o.learn;
   parts.alphabet = &*m_table;
   parts.appearance = {o.sizePercent, o.highContrast || DesktopWantsHighContrast(), o.transcript};

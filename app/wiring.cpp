@@ -58,14 +58,44 @@ bool OpenWords(const Options& o, Words& words, std::string& error) {
     words.own = std::make_unique<WordList>();
     if (!WordList::Load(o.wordsPath, *words.own, error)) return false;
   }
-  words.completion = std::make_unique<Completion>(words.own ? *words.own : WordList::BuiltIn(),
-                                                  &NgramModel::BuiltIn);
-  const std::string learned = o.learnPath.empty() ? DefaultLearnedPath() : o.learnPath;
-  if (!learned.empty()) {
-    words.learned = std::make_unique<LearnedFile>(learned);
-    words.learned->onError = [](const std::string& why) { std::cerr << "tavrel: " << why << "\n"; };
-  }
+  words.start = o.language;
+  words.learnPath = o.learnPath;
+  words.defaultLearnPath = DefaultLearnedPath();
   return true;
+}
+
+std::string PathInLanguage(const std::string& path, Language language) {
+  const std::string code = std::string("-") + InfoOf(language).code;
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::size_t dot = path.rfind(".txt");
+  if (dot != std::string::npos && dot + 4 == path.size() && (slash == std::string::npos || dot > slash + 1)) {
+    return path.substr(0, dot) + code + ".txt";
+  }
+  return path + code;
+}
+
+Completion* Words::CompletionIn(Language language) {
+  auto& made = completions[static_cast<std::size_t>(language)];
+  if (!made) {
+    const WordList& list = own && language == start ? *own : WordList::BuiltIn(language);
+    made = std::make_unique<Completion>(list, Completion::BuiltInModel(language));
+  }
+  return made.get();
+}
+
+LearnedFile* Words::LearnedIn(Language language) {
+  auto& made = learnedFiles[static_cast<std::size_t>(language)];
+  if (!made) {
+    // --learn's file is the start language's; the desktop's is English's.
+    const std::string path = !learnPath.empty() ? (language == start ? learnPath : PathInLanguage(learnPath, language))
+                             : defaultLearnPath.empty() || language == Language::English
+                                 ? defaultLearnPath
+                                 : PathInLanguage(defaultLearnPath, language);
+    if (path.empty()) return nullptr;
+    made = std::make_unique<LearnedFile>(path);
+    made->onError = [](const std::string& why) { std::cerr << "tavrel: " << why << "\n"; };
+  }
+  return made.get();
 }
 
 std::string SettingsPath(const Options& o) {
@@ -78,6 +108,7 @@ void ApplyStoredSettings(const StoredSettings& s, Options& o, WindowParts& parts
   if (!o.Given("--dwell")) o.dwellMs = s.dwellMs;
   if (!o.Given("--complete")) o.complete = s.completion;
   if (!o.Given("--learn")) o.learn = s.learn;
+  if (!o.Given("--language") && !s.language.empty()) o.language = LanguageOfCode(s.language).value_or(o.language);
   if (!o.Given("--table")) {
     o.table = s.table;
     parts.extendedAtStart = s.extended;

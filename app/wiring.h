@@ -5,6 +5,7 @@
 // the input sink, opened from the command line.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -17,6 +18,7 @@
 #include "control/stored_settings.h"
 #include "control/window_parts.h"
 #include "joystick/driver.h"
+#include "language/language.h"
 #include "output/input_record.h"
 #include "recognition/alphabet.h"
 #include "words/completion.h"
@@ -76,14 +78,25 @@ int ListOutputs(const Options& o, std::ostream& out);
 // Word completion's words and state, from --words or the built-in list;
 // made whether or not --complete asks for it at the start, since the
 // window's menu can turn it on.
+// One completion and one file of learned words for each language, the
+// start's made at once and the others when Mode > Language first asks.
 struct Words {
-  std::unique_ptr<WordList> own;  // --words
-  std::unique_ptr<Completion> completion;
-  // Where Mode > Learn My Words keeps them: --learn's file, else the
-  // desktop's place; none without a home. Nothing is read or written
-  // until learning is on.
-  std::unique_ptr<LearnedFile> learned;
+  std::unique_ptr<WordList> own;  // --words, the start language's
+  Language start = Language::English;
+  // Where Mode > Learn My Words keeps them: --learn's file for the start
+  // language, else the desktop's place; for each other language the same
+  // name with "-de" and so on. None without a home. Nothing is read or
+  // written until learning is on.
+  std::string learnPath, defaultLearnPath;
+  std::array<std::unique_ptr<Completion>, kLanguages.size()> completions;
+  std::array<std::unique_ptr<LearnedFile>, kLanguages.size()> learnedFiles;
+  Completion* CompletionIn(Language language);
+  LearnedFile* LearnedIn(Language language);
+  Completion* Start() { return CompletionIn(start); }
+  LearnedFile* StartLearned() { return LearnedIn(start); }
 };
+// `path` with "-CODE" before its extension ".txt", or at its end.
+std::string PathInLanguage(const std::string& path, Language language);
 // False, with "FILE:LINE: what is wrong" (or what could not be read) in
 // `error`.
 bool OpenWords(const Options& o, Words& words, std::string& error);

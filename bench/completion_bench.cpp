@@ -45,7 +45,7 @@ BENCHMARK(BM_Pick);
 
 void BM_PredictionAfterEachStroke(benchmark::State& state) {
   const std::vector<std::string> phrases = StandardPhrases();
-  Completion c(WordList::BuiltIn(), &NgramModel::BuiltIn);
+  Completion c(WordList::BuiltIn(), Completion::BuiltInModel(Language::English));
   c.Prepare();
   c.WaitForModel();  // the model is read here, not timed
   std::vector<double> us;

@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
               {"prediction, 0.5 s a word", true, 0, 500}};
   for (const auto& run : runs) {
     const Completion::ModelSource model =
-        run.predict ? Completion::ModelSource(&NgramModel::BuiltIn) : Completion::ModelSource();
+        run.predict ? Completion::BuiltInModel(Language::English) : Completion::ModelSource();
     Completion writer(WordList::BuiltIn(), model), typist(WordList::BuiltIn(), model);
     writer.Prepare();
     writer.WaitForModel();
@@ -228,7 +228,7 @@ int OwnWords() {
     }
     *out = ParsePhrases(text);
   }
-  const Completion::ModelSource model(&NgramModel::BuiltIn);
+  const Completion::ModelSource model(Completion::BuiltInModel(Language::English));
   // The writer of the traces learns as the program does, apart.
   LearnedWords learnedWriter, learnedTypist;
   {

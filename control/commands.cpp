@@ -3,6 +3,8 @@
 
 #include "control/commands.h"
 
+#include "language/language.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -80,6 +82,15 @@ std::string ItemText(const MenuRow& row) {
   return text;
 }
 
+std::string TranslatedItemText(const MenuRow& row) {
+  std::string text = row.text ? Tr("Menu", row.text) : "";
+  // The dwell items' milliseconds are numbers in every language.
+  if (row.second) {
+    text += "\t" + (std::string_view(row.second).starts_with("Ctrl+") ? Tr("Menu", row.second) : row.second);
+  }
+  return text;
+}
+
 std::span<const Accelerator> AcceleratorTable() { return kAccelerators; }
 
 int AcceleratorCommand(char key) {
@@ -116,6 +127,10 @@ bool IsDwellCommand(int command) {
 }
 
 bool UpdateItem(int command, const Settings& s, ItemState& state) {
+  if (const std::optional<Language> language = LanguageOf(command)) {
+    state.radio = *language == s.language;
+    return true;
+  }
   switch (command) {
     case cmd::kDefineSquare:
       state.enabled = !s.mouseMode;
@@ -197,7 +212,20 @@ std::int32_t CustomValueOf(const std::string& itemText) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
-std::string CustomItemText(std::int32_t ms) { return "Custom...\t" + std::to_string(ms); }
+int LanguageCommand(Language language) {
+  for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+    if (kLanguages[i].language == language) return cmd::kLanguageFirst + static_cast<int>(i);
+  }
+  return 0;
+}
+
+std::optional<Language> LanguageOf(int command) {
+  const int i = command - cmd::kLanguageFirst;
+  if (i < 0 || i >= static_cast<int>(kLanguages.size())) return std::nullopt;
+  return kLanguages[static_cast<std::size_t>(i)].language;
+}
+
+std::string CustomItemText(std::int32_t ms) { return Tr("Menu", "Custom...") + "\t" + std::to_string(ms); }
 
 NumberCheck CheckChosenNumber(const std::string& text, std::uint32_t& number) {
   std::size_t i = 0;
@@ -221,9 +249,9 @@ NumberCheck CheckChosenNumber(const std::string& text, std::uint32_t& number) {
 const char* NumberMessage(NumberCheck check) {
   switch (check) {
     case NumberCheck::NotANumber:
-      return "Please enter a positive integer.";
+      return TAVREL_TR_NOOP("Boxes", "Please enter a positive integer.");
     case NumberCheck::OutOfRange:
-      return "Please enter an integer between 1 and 2000.";
+      return TAVREL_TR_NOOP("Boxes", "Please enter an integer between 1 and 2000.");
     case NumberCheck::Ok:
       break;
   }

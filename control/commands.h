@@ -8,7 +8,10 @@
 
 #include <cstdint>
 #include <span>
+#include <optional>
 #include <string>
+
+#include "language/language.h"
 
 namespace tavrel {
 
@@ -24,6 +27,10 @@ inline constexpr int kModeText = 32781;
 inline constexpr int kWordCompletion = 32782;
 inline constexpr int kExtendedTable = 32783;
 inline constexpr int kLearnWords = 32784;
+// Mode > Language, the submenu, and its items: one a language, in the
+// order of kLanguages.
+inline constexpr int kLanguage = 32785;
+inline constexpr int kLanguageFirst = 32820;
 inline constexpr int kSize100 = 32810;
 inline constexpr int kSize150 = 32811;
 inline constexpr int kSize200 = 32812;
@@ -56,6 +63,8 @@ struct MenuRow {
 std::span<const MenuRow> MenuTable();
 // An item's full text: "text\tsecond", or just "text".
 std::string ItemText(const MenuRow& row);
+// The same in the language chosen.
+std::string TranslatedItemText(const MenuRow& row);
 
 // Accelerator table 134: Ctrl with a letter, and nothing else held.
 struct Accelerator {
@@ -81,7 +90,12 @@ struct Settings {
   bool canRemember = false;  // there is a place for the settings file
   bool learning = false;     // Mode > Learn My Words
   bool canLearn = false;     // there is a place for the learned words
+  Language language = Language::English;  // Mode > Language
 };
+// The command of a language's item, and the language of a command (nothing
+// for any other command).
+int LanguageCommand(Language language);
+std::optional<Language> LanguageOf(int command);
 // What an update handler leaves an item with.
 struct ItemState {
   bool enabled = true;

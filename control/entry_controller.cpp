@@ -17,12 +17,19 @@ namespace tavrel {
 CEntryController* g_entryController = nullptr;
 std::uint32_t s_dwellStartTick = 0;
 
-const char* const CEntryController::kTraceCaption = "Trace Square";
+const char* const CEntryController::kTraceCaption = TAVREL_TR_NOOP("Boxes", "Trace Square");
 const char* const CEntryController::kTraceText =
-    "Slowly trace your square. After you do, do you want to keep it?\n"
-    "(You may want to move this window out of the way first.)";
+    TAVREL_TR_NOOP("Boxes",
+                   "Slowly trace your square. After you do, do you want to keep it?\n"
+                   "(You may want to move this window out of the way first.)");
 const FileChoice CEntryController::kSquareFileChoice{"square.txt", ".txt",
-                                                     "Square Files (*.txt)|*.txt|"};
+                                                     TAVREL_TR_NOOP("Boxes", "Square Files (*.txt)|*.txt|")};
+
+FileChoice CEntryController::SquareFileChoice() {
+  FileChoice choice = kSquareFileChoice;
+  choice.filter = Tr("Boxes", kSquareFileChoice.filter.c_str());
+  return choice;
+}
 
 namespace {
 
@@ -72,6 +79,8 @@ void CEntryController::StartWindow(const WindowParts& parts, CJoystick& joystick
   SetCompletion(parts.completion);
   SetCompletionOn(parts.completeAtStart);
   SetLearnedFile(parts.learned);
+  m_completionIn = parts.completionIn;
+  m_learnedIn = parts.learnedIn;
   if (parts.learnAtStart) SetLearningOn(true);
   if (parts.alphabet) SetAlphabet(*parts.alphabet);
   if (parts.extendedAtStart) SetExtendedOn(true);
@@ -111,16 +120,18 @@ void CEntryController::OnJoystickAcquired(std::int32_t x, std::int32_t y) {
   if (m_onAcquired) m_onAcquired(m_onAcquiredContext);
 }
 
-const char* RestNoteText(CEntryController::RestNote note) {
+std::string RestNoteText(CEntryController::RestNote note) {
   switch (note) {
     case CEntryController::RestNote::Moving:
-      return "the joystick moves: leave it at rest; it is taken up once it has rested for half a second";
+      return Tr("Messages",
+                "the joystick moves: leave it at rest; it is taken up once it has rested for half a second");
     case CEntryController::RestNote::FarOff:
       break;
   }
-  return "the joystick rests far off its centre (more than 0.6 V on an axis), so a stroke may not "
-         "end: check that nothing leans on it, then File > Define Square or start the program again "
-         "with it at rest";
+  return Tr("Messages",
+            "the joystick rests far off its centre (more than 0.6 V on an axis), so a stroke may not "
+            "end: check that nothing leans on it, then File > Define Square or start the program again "
+            "with it at rest");
 }
 
 std::optional<Point> CEntryController::OffNominalCentre(Point p) {
@@ -398,10 +409,26 @@ bool CEntryController::SetLearningOn(bool on) {
   return true;
 }
 
+bool CEntryController::UseLanguage(Language language) {
+  if (language == CurrentLanguage()) return true;
+  if (!m_completionIn) return false;
+  const bool completing = m_completion != nullptr, learning = m_learning;
+  // The words learned so far go to their own language's file.
+  if (learning) SetLearningOn(false);
+  SetCompletionOn(false);
+  SetLanguage(language);
+  SetCompletion(m_completionIn(language));
+  if (m_learnedIn) SetLearnedFile(m_learnedIn(language));
+  SetCompletionOn(completing);
+  if (learning) SetLearningOn(true);
+  m_view.Invalidate();
+  return true;
+}
+
 void CEntryController::OnForgetLearned() {
   if (!CanLearn()) return;
-  if (m_prompts.AskYesNoCancel("Forget Learned Words",
-                               "Forget every word learned so far? They cannot be brought back.") !=
+  if (m_prompts.AskYesNoCancel(Tr("Boxes", "Forget Learned Words"),
+                               Tr("Boxes", "Forget every word learned so far? They cannot be brought back.")) !=
       Prompts::Answer::Yes) {
     return;
   }
@@ -460,9 +487,16 @@ bool CEntryController::TracedRect(Rect& out, std::string& why) const {
     }
   }
   if (!haveX || !haveY) {
-    why = std::string("Nothing usable was traced: no traced point lay within the square area ") +
-          (!haveX && !haveY ? "at all" : !haveX ? "from left to right" : "from top to bottom") +
-          ". The square is unchanged.";
+    why = !haveX && !haveY
+              ? Tr("Messages",
+                   "Nothing usable was traced: no traced point lay within the square area at all. "
+                   "The square is unchanged.")
+          : !haveX ? Tr("Messages",
+                        "Nothing usable was traced: no traced point lay within the square area from left "
+                        "to right. The square is unchanged.")
+                   : Tr("Messages",
+                        "Nothing usable was traced: no traced point lay within the square area from top "
+                        "to bottom. The square is unchanged.");
     return false;
   }
   out = r;
@@ -476,7 +510,7 @@ void CEntryController::OnDefineSquare() {
   m_tracePoints = std::make_unique<std::vector<Point>>();
   m_tracing = 1;
   for (;;) {
-    const Prompts::Answer answer = m_prompts.AskYesNoCancel(kTraceCaption, kTraceText);
+    const Prompts::Answer answer = m_prompts.AskYesNoCancel(Tr("Boxes", kTraceCaption), Tr("Boxes", kTraceText));
     if (answer == Prompts::Answer::No) {
       std::vector<Point>().swap(*m_tracePoints);
       m_view.Invalidate();
@@ -535,6 +569,7 @@ StoredSettings CEntryController::ToStore(std::int32_t customDwellMs, bool onTop,
   s.customDwellMs = customDwellMs;
   s.completion = m_completion != nullptr;
   s.learn = m_learning;
+  s.language = InfoOf(CurrentLanguage()).code;
   s.table = table;
   s.extended = GetAlphabet().Name() == "extended";
   s.sizePercent = m_look.sizePercent;
@@ -547,13 +582,13 @@ StoredSettings CEntryController::ToStore(std::int32_t customDwellMs, bool onTop,
 
 void CEntryController::OnFileSaveAs() {
   std::string path, error;
-  if (!m_prompts.ChooseSaveFile(kSquareFileChoice, path)) return;
+  if (!m_prompts.ChooseSaveFile(SquareFileChoice(), path)) return;
   if (!SaveSquareFile(path, error)) m_prompts.ShowError(error);
 }
 
 void CEntryController::OnFileOpen() {
   std::string path, error;
-  if (!m_prompts.ChooseOpenFile(kSquareFileChoice, path)) return;
+  if (!m_prompts.ChooseOpenFile(SquareFileChoice(), path)) return;
   if (!OpenSquareFile(path, error)) m_prompts.ShowError(error);
 }
 

@@ -47,6 +47,8 @@ class CEntryController {
   static const char* const kTraceCaption;
   static const char* const kTraceText;
   static const FileChoice kSquareFileChoice;
+  // In the language chosen.
+  static FileChoice SquareFileChoice();
   // The stroke that turns mouse mode on: BR TR BL TR, a lightning bolt. No
   // entry of the table, nor any capital, is within one corner of it (one
   // added, dropped or changed), and a quick flick visits no corner at all.
@@ -147,12 +149,13 @@ class CEntryController {
   // While the window waits for a joystick to be plugged in, its caption
   // and its square say so.
   void SetUnplugged(bool on) { m_unplugged = on; }
-  const char* Caption() const {
-    return m_unplugged ? kPlugInCaption : IsMouseMode() ? kMouseModeCaption : kMainCaption;
+  // In the language chosen.
+  std::string Caption() const {
+    return Tr("Window", m_unplugged ? kPlugInCaption : IsMouseMode() ? kMouseModeCaption : kMainCaption);
   }
-  // What the square shows over its upper half; nullptr: nothing.
-  const char* Hint() const {
-    return m_unplugged ? kPlugInText : IsMouseMode() ? kMouseHintText : nullptr;
+  // What the square shows over its upper half; empty: nothing.
+  std::string Hint() const {
+    return m_unplugged ? Tr("Window", kPlugInText) : IsMouseMode() ? Tr("Window", kMouseHintText) : "";
   }
   // Word completion: offered after each letter, picked with a one-corner
   // stroke to a pick corner. Off (the default), nothing behaves
@@ -171,6 +174,10 @@ class CEntryController {
   bool CanLearn() const { return m_learnedFile != nullptr && m_completionSource != nullptr; }
   // Help > Forget Learned Words, once the person says yes.
   void OnForgetLearned();
+  // Mode > Language: the texts, and completion and learning, in `language`.
+  // What was learned so far is written first. False where the window has
+  // no other language's words.
+  bool UseLanguage(Language language);
   // The table strokes type from; it must outlive the controller. The first
   // table set is the one the extended table's menu item returns to.
   void SetAlphabet(const Alphabet& alphabet);
@@ -191,6 +198,7 @@ class CEntryController {
                m_look.transcript};
     s.learning = m_learning;
     s.canLearn = CanLearn();
+    s.language = CurrentLanguage();
     return s;
   }
   // The completion in force: nullptr while it is off.
@@ -277,6 +285,8 @@ class CEntryController {
   RestFinder m_restAfterTracing;
   Completion* m_completionSource = nullptr;
   LearnedFile* m_learnedFile = nullptr;
+  std::function<Completion*(Language)> m_completionIn;
+  std::function<LearnedFile*(Language)> m_learnedIn;
   std::function<bool()> m_learningPaused;
   bool m_learning = false;
   Completion* m_completion = nullptr;
@@ -286,7 +296,7 @@ class CEntryController {
 };
 
 // What a front end says of a note, in the user's words.
-const char* RestNoteText(CEntryController::RestNote note);
+std::string RestNoteText(CEntryController::RestNote note);
 
 // The single controller, which the poller's slot functions reach.
 extern CEntryController* g_entryController;

@@ -3,6 +3,8 @@
 
 #include "control/learned_file.h"
 
+#include "language/language.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -25,11 +27,11 @@ bool LearnedFile::Open(std::string& error) {
   }
   std::string text;
   if (!ReadTextFile(m_path, text)) {
-    error = "cannot read the learned words " + m_path;
+    error = TrArgs("Messages", "cannot read the learned words %1", {m_path});
     return false;
   }
   if (!LearnedWords::Parse(text, m_path, m_words, error)) {
-    error += "; nothing is learned, and the file is left as it is";
+    error += Tr("Messages", "; nothing is learned, and the file is left as it is");
     return false;
   }
   m_open = true;
@@ -57,7 +59,7 @@ bool LearnedFile::Save(std::string& error) {
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
   std::string reason;
   if (!WriteFileAtomically(m_path, m_words.Format(), reason)) {
-    error = "cannot write the learned words " + m_path + ": " + reason;
+    error = TrArgs("Messages", "cannot write the learned words %1: %2", {m_path, reason});
     return false;
   }
   m_dirty = false;

@@ -6,7 +6,11 @@
 // events arrive while a question is open.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "recognition/letters.h"
 
 namespace tavrel {
 
@@ -17,7 +21,13 @@ inline std::string ForBox(const std::string& line) {
 // The same as a sentence, from a capital.
 inline std::string AsSentence(const std::string& line) {
   std::string text = ForBox(line);
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  if (text.empty()) return text;
+  // The first letter as a capital, in any language.
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  const std::optional<Character> first = OneCharacter(std::string_view(text).substr(0, n));
+  const std::string capital = first ? Utf8(CapitalOf(*first)) : std::string();
+  if (first && CapitalOf(*first) != 0 && capital.size() == n) text.replace(0, n, capital);
   return text;
 }
 

@@ -3,6 +3,8 @@
 
 #include "control/square_file.h"
 
+#include "language/language.h"
+
 #include "control/atomic_file.h"
 #include "recognition/letters.h"
 
@@ -192,19 +194,19 @@ bool ParseSquareFile(std::istream& in, SquareFileValues& out, std::string& error
 bool SaveSquareFile(const std::string& path, const SquareFileValues& values, std::string& error) {
   std::string reason;
   if (WriteFileAtomically(path, FormatSquareFile(values), reason)) return true;
-  error = "cannot save the square to " + path + ": " + reason;
+  error = TrArgs("Messages", "cannot save the square to %1: %2", {path, reason});
   return false;
 }
 
 bool LoadSquareFile(const std::string& path, SquareFileValues& out, std::string& error) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
-    error = "cannot open the square file " + path + ": it is a folder";
+    error = TrArgs("Messages", "cannot open the square file %1: it is a folder", {path});
     return false;
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    error = "cannot open the square file " + path + ": " + SystemReason();
+    error = TrArgs("Messages", "cannot open the square file %1: %2", {path, SystemReason()});
     return false;
   }
   std::string why;

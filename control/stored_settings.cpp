@@ -3,6 +3,8 @@
 
 #include "control/stored_settings.h"
 
+#include "language/language.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -50,6 +52,7 @@ std::string FormatSettings(const StoredSettings& s) {
   out += "custom-dwell = " + std::to_string(s.customDwellMs) + "\n";
   out += std::string("completion = ") + OnOff(s.completion) + "\n";
   out += std::string("learn-words = ") + OnOff(s.learn) + "\n";
+  if (!s.language.empty()) out += "language = " + s.language + "\n";
   out += "table = " + s.table + "\n";
   out += std::string("extended = ") + OnOff(s.extended) + "\n";
   out += "size = " + std::to_string(s.sizePercent) + "\n";
@@ -121,6 +124,12 @@ bool ParseSettings(std::istream& in, StoredSettings& out, std::vector<std::strin
       onOff(s.completion);
     } else if (key == "learn-words") {
       onOff(s.learn);
+    } else if (key == "language") {
+      if (value.size() == 2 && LanguageOfCode(value)) {
+        s.language = value;
+      } else {
+        fault(line, "language takes en, de, fr or es, not " + shown);
+      }
     } else if (key == "table") {
       const bool control = std::any_of(value.begin(), value.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
@@ -169,7 +178,7 @@ bool ParseSettings(std::istream& in, StoredSettings& out, std::vector<std::strin
 bool LoadSettingsFile(const std::string& path, StoredSettings& out, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    error = "cannot read the settings file " + path + ": " + std::strerror(errno);
+    error = TrArgs("Messages", "cannot read the settings file %1: %2", {path, std::strerror(errno)});
     return false;
   }
   std::vector<std::string> errors;
@@ -184,7 +193,7 @@ bool SaveSettingsFile(const std::string& path, const StoredSettings& settings, s
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   std::string reason;
   if (WriteFileAtomically(path, FormatSettings(settings), reason)) return true;
-  error = "cannot save the settings to " + path + ": " + reason;
+  error = TrArgs("Messages", "cannot save the settings to %1: %2", {path, reason});
   return false;
 }
 
@@ -192,7 +201,7 @@ bool DeleteSettingsFile(const std::string& path, std::string& error) {
   std::error_code ec;
   std::filesystem::remove(path, ec);
   if (!ec) return true;
-  error = "cannot delete the settings file " + path + ": " + ec.message();
+  error = TrArgs("Messages", "cannot delete the settings file %1: %2", {path, ec.message()});
   return false;
 }
 
@@ -211,6 +220,7 @@ StoredSettings SettingsKeeper::ToKeep(const StoredSettings& now) const {
   keep(k.customDwellMs, now.customDwellMs, m_start.customDwellMs, m_file.customDwellMs);
   keep(k.completion, now.completion, m_start.completion, m_file.completion);
   keep(k.learn, now.learn, m_start.learn, m_file.learn);
+  keep(k.language, now.language, m_start.language, m_file.language);
   keep(k.table, now.table, m_start.table, m_file.table);
   keep(k.extended, now.extended, m_start.extended, m_file.extended);
   keep(k.sizePercent, now.sizePercent, m_start.sizePercent, m_file.sizePercent);
@@ -223,7 +233,7 @@ StoredSettings SettingsKeeper::ToKeep(const StoredSettings& now) const {
 
 bool SettingsKeeper::SetRemembering(bool on, const StoredSettings& now, std::string& error) {
   if (m_path.empty()) {
-    error = "there is nowhere to keep settings (--no-settings, or no home folder)";
+    error = Tr("Messages", "there is nowhere to keep settings (--no-settings, or no home folder)");
     return false;
   }
   // Checked: what the window shows now is what is kept.

@@ -23,6 +23,7 @@ struct StoredSettings {
   std::int32_t customDwellMs = 300;  // the Custom item's value
   bool completion = false;
   bool learn = false;                // Mode > Learn My Words
+  std::string language;              // Mode > Language: en, de, fr, es; empty: the desktop's
   std::string table = "default";     // default, or a table file's path
   bool extended = false;             // Mode > Extended Characters
   std::int32_t sizePercent = 100;

@@ -6,6 +6,7 @@
 #include "control/entry_controller.h"
 #include "recognition/canvas.h"
 #include "recognition/letters.h"
+#include "language/language.h"
 
 namespace tavrel {
 
@@ -54,8 +55,8 @@ void DrawTranscript(Canvas& canvas, const CEntryController& controller, const Tr
   const Rect first{4, kClientSize + 2, kClientSize - 4, kClientSize + 2 + kLine};
   const Rect second{first.left, first.bottom, first.right, first.bottom + kLine};
   if (controller.IsMouseMode()) {
-    canvas.Text(first, "Mouse mode", 22);
-    canvas.Text(second, "nothing is typed", 18);
+    canvas.Text(first, Tr("Window", "Mouse mode"), 22);
+    canvas.Text(second, Tr("Window", "nothing is typed"), 18);
   } else {
     const std::u32string all = Utf32(transcript.Shown()).value_or(U"");
     std::u32string lines[2];

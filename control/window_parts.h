@@ -11,6 +11,7 @@
 #include <string>
 
 #include "control/square_file.h"
+#include "language/language.h"
 
 namespace tavrel {
 
@@ -24,16 +25,17 @@ class TickStats;
 
 // The main window's own texts.
 inline constexpr const char* kMainCaption = "Tavrel";
-inline constexpr const char* kMouseModeCaption = "Tavrel - Mouse mode";
-inline constexpr const char* kAcquiringText = "Acquiring the joystick...";
-inline constexpr const char* kMouseHintText = "Click here to type";
-inline constexpr const char* kLostText = "Joystick lost: plug it in again...";
+inline constexpr const char* kMouseModeCaption = TAVREL_TR_NOOP("Window", "Tavrel - Mouse mode");
+inline constexpr const char* kAcquiringText = TAVREL_TR_NOOP("Window", "Acquiring the joystick...");
+inline constexpr const char* kMouseHintText = TAVREL_TR_NOOP("Window", "Click here to type");
+inline constexpr const char* kLostText = TAVREL_TR_NOOP("Window", "Joystick lost: plug it in again...");
 // The caption and the square while a joystick is waited for.
-inline constexpr const char* kPlugInCaption = "Tavrel - Plug in the joystick";
-inline constexpr const char* kPlugInText = "Plug in the joystick";
+inline constexpr const char* kPlugInCaption = TAVREL_TR_NOOP("Window", "Tavrel - Plug in the joystick");
+inline constexpr const char* kPlugInText = TAVREL_TR_NOOP("Window", "Plug in the joystick");
 // The wait box while the stick moves when it should rest.
-inline constexpr const char* kMovingText = "Leave the joystick at rest: it is taken up once it rests...";
-inline constexpr const char* kDroppedText = "The gesture in progress was dropped.";
+inline constexpr const char* kMovingText =
+    TAVREL_TR_NOOP("Window", "Leave the joystick at rest: it is taken up once it rests...");
+inline constexpr const char* kDroppedText = TAVREL_TR_NOOP("Window", "The gesture in progress was dropped.");
 // How often a lost joystick is looked for.
 inline constexpr int kReconnectIntervalMs = 1000;
 
@@ -87,6 +89,10 @@ struct WindowParts {
   bool completeAtStart = false;
   LearnedFile* learned = nullptr;  // where learning keeps its words; none: no learning
   bool learnAtStart = false;
+  // Mode > Language: each language's completion and learned words (the
+  // first two above are the start's); unset, the language stays.
+  std::function<Completion*(Language)> completionIn;
+  std::function<LearnedFile*(Language)> learnedIn;
   Appearance appearance;
   // What reached the application, for View > Transcript.
   const Transcript* transcript = nullptr;

@@ -3,6 +3,8 @@
 
 #include "learning/chart.h"
 
+#include "language/language.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -117,28 +119,28 @@ void CellText(ChartPainter& p, ChartPoint cell, const std::string& label, const 
 
 std::string ChartLabel(Character value) {
   switch (value) {
-    case ' ': return "space";
-    case '.': return "full stop .";
-    case '\b': return "backspace";
-    case '\t': return "tab";
-    case '\n': return "line feed";
-    case ',': return "comma ,";
-    case '\'': return "apostrophe '";
-    case '"': return "quotes \"";
-    case '-': return "hyphen -";
-    case '_': return "underscore _";
-    case 0x300: return "grave `";
-    case 0x301: return "acute \u00B4";
-    case 0x302: return "circumflex ^";
-    case 0x303: return "tilde ~";
-    case 0x308: return "diaeresis \u00A8";
-    case 0x30A: return "ring \u02DA";
-    case 0x327: return "cedilla \u00B8";
+    case ' ': return Tr("Chart", "space");
+    case '.': return Tr("Chart", "full stop .");
+    case '\b': return Tr("Chart", "backspace");
+    case '\t': return Tr("Chart", "tab");
+    case '\n': return Tr("Chart", "line feed");
+    case ',': return Tr("Chart", "comma ,");
+    case '\'': return Tr("Chart", "apostrophe '");
+    case '"': return Tr("Chart", "quotes \"");
+    case '-': return Tr("Chart", "hyphen -");
+    case '_': return Tr("Chart", "underscore _");
+    case 0x300: return Tr("Chart", "grave `");
+    case 0x301: return Tr("Chart", "acute \u00B4");
+    case 0x302: return Tr("Chart", "circumflex ^");
+    case 0x303: return Tr("Chart", "tilde ~");
+    case 0x308: return Tr("Chart", "diaeresis \u00A8");
+    case 0x30A: return Tr("Chart", "ring \u02DA");
+    case 0x327: return Tr("Chart", "cedilla \u00B8");
     default: break;
   }
-  if (IsBareByte(value)) return "value " + std::to_string(value & 0xFF);
+  if (IsBareByte(value)) return TrArgs("Chart", "value %1", {std::to_string(value & 0xFF)});
   if (IsAccent(value)) {
-    std::string label = "accent";
+    std::string label = Tr("Chart", "accent");
     for (const Character c : SpacingForm(value)) label += Utf8(c);
     return label;
   }
@@ -191,7 +193,7 @@ std::string AccentNote(Character accent) {
     letters += ' ' + Utf8(c);
     ++n;
   }
-  return letters.empty() ? "then the next character" : "then a letter:" + letters;
+  return letters.empty() ? Tr("Chart", "then the next character") : Tr("Chart", "then a letter:") + letters;
 }
 
 }  // namespace
@@ -219,29 +221,29 @@ int ChartColumnsFor(int width) {
 
 void DrawChart(ChartPainter& p, int columns, const Alphabet& table) {
   const Layout layout{std::max(1, columns)};
-  p.Text({kMargin, 40}, "How to write each character", 22, true, kInk);
+  p.Text({kMargin, 40}, Tr("Chart", "How to write each character"), 22, true, kInk);
   // Short lines, so that the narrowest layout holds them too.
   const char* legend[] = {
-      "Start at rest in the centre (o).",
-      "Move through the corners in the order of the numbers,",
-      "to the arrow; then back to the centre, and rest there.",
-      "TL top left, TR top right, BR bottom right, BL bottom left.",
-      "In grey: other ways to write the same character.",
+      TAVREL_TR_NOOP("Chart", "Start at rest in the centre (o)."),
+      TAVREL_TR_NOOP("Chart", "Move through the corners in the order of the numbers,"),
+      TAVREL_TR_NOOP("Chart", "to the arrow; then back to the centre, and rest there."),
+      TAVREL_TR_NOOP("Chart", "TL top left, TR top right, BR bottom right, BL bottom left."),
+      TAVREL_TR_NOOP("Chart", "In grey: other ways to write the same character."),
   };
-  for (int i = 0; i < 5; ++i) p.Text({kMargin, 66 + 18.0 * i}, legend[i], 12, false, kInk);
+  for (int i = 0; i < 5; ++i) p.Text({kMargin, 66 + 18.0 * i}, Tr("Chart", legend[i]), 12, false, kInk);
 
   int index = 0;
   const auto values = ChartValues(table);
   for (const auto& [value, codes] : values) {
     const ChartPoint cell = layout.CellOrigin(index++);
     const std::string label = ChartLabel(value);
-    const std::string note = IsBareByte(value) ? "types no character"
+    const std::string note = IsBareByte(value) ? Tr("Chart", "types no character")
                              : IsAccent(value) ? AccentNote(value)
                                                : "";
     CellText(p, cell, label, CornerNames(codes.front()), note);
     DrawPath(p, {ChartGroup::Kind::Way, label, codes.front()}, CornersOf(codes.front()),
              MainBox(cell), false);
-    if (codes.size() > 1) p.Text({cell.x + 104, cell.y + 34}, "other ways", 9, false, kFaint);
+    if (codes.size() > 1) p.Text({cell.x + 104, cell.y + 34}, Tr("Chart", "other ways"), 9, false, kFaint);
     for (std::size_t i = 1; i < codes.size(); ++i) {
       const int k = static_cast<int>(i - 1);
       const SquareBox thumb{cell.x + 104 + (k % kThumbColumns) * kThumbStep,
@@ -260,43 +262,48 @@ void DrawChart(ChartPainter& p, int columns, const Alphabet& table) {
     if (letter != values.end()) {
       const SequenceCode capital = letter->second.front() * 16 + TL;
       const std::string name = Utf8(CapitalOf(letter->first));
-      CellText(p, cell, "capitals", CornerNames(capital) + " gives " + name, "any letter, then TL");
+      CellText(p, cell, Tr("Chart", "capitals"), TrArgs("Chart", "%1 gives %2", {CornerNames(capital), name}),
+             Tr("Chart", "any letter, then TL"));
       DrawPath(p, {ChartGroup::Kind::Capital, name, capital}, CornersOf(capital), MainBox(cell),
                false);
     } else {
-      CellText(p, cell, "capitals", "a letter, then TL", "this table has no letters");
+      CellText(p, cell, Tr("Chart", "capitals"), Tr("Chart", "a letter, then TL"), Tr("Chart", "this table has no letters"));
     }
   }
   {
     const ChartPoint cell = layout.CellOrigin(index++);
-    CellText(p, cell, "space, quick", "flick right, no corner", "then back to the centre");
+    CellText(p, cell, Tr("Chart", "space, quick"), Tr("Chart", "flick right, no corner"),
+             Tr("Chart", "then back to the centre"));
     DrawPath(p, {ChartGroup::Kind::QuickSpace, "space", 0}, {}, MainBox(cell), false, 1);
   }
   {
     const ChartPoint cell = layout.CellOrigin(index++);
-    CellText(p, cell, "backspace, quick", "flick left, no corner", "then back to the centre");
+    CellText(p, cell, Tr("Chart", "backspace, quick"), Tr("Chart", "flick left, no corner"),
+             Tr("Chart", "then back to the centre"));
     DrawPath(p, {ChartGroup::Kind::QuickBackspace, "backspace", 0}, {}, MainBox(cell), false, -1);
   }
   {
     const ChartPoint cell = layout.CellOrigin(index++);
     const SequenceCode command = kMouseModeStroke;
-    CellText(p, cell, "mouse mode", CornerNames(command), "the stick moves the pointer");
+    CellText(p, cell, Tr("Chart", "mouse mode"), CornerNames(command), Tr("Chart", "the stick moves the pointer"));
     DrawPath(p, {ChartGroup::Kind::Command, "mouse mode", command}, CornersOf(command),
              MainBox(cell), false);
   }
   {
     // With completion on, a lone pick corner types the word shown there.
     const ChartPoint cell = layout.CellOrigin(index++);
-    CellText(p, cell, "word completion", "TL, TR or BL alone", "the word shown there, a space");
+    CellText(p, cell, Tr("Chart", "word completion"), Tr("Chart", "TL, TR or BL alone"),
+             Tr("Chart", "the word shown there, a space"));
     DrawPath(p, {ChartGroup::Kind::Pick, "word", TL}, CornersOf(TL), MainBox(cell), false);
-    p.Text({cell.x + 104, cell.y + 40}, "when it is on;", 9, false, kFaint);
-    p.Text({cell.x + 104, cell.y + 52}, "a backspace", 9, false, kFaint);
-    p.Text({cell.x + 104, cell.y + 64}, "right after", 9, false, kFaint);
-    p.Text({cell.x + 104, cell.y + 76}, "takes it back", 9, false, kFaint);
+    p.Text({cell.x + 104, cell.y + 40}, Tr("Chart", "when it is on;"), 9, false, kFaint);
+    p.Text({cell.x + 104, cell.y + 52}, Tr("Chart", "a backspace"), 9, false, kFaint);
+    p.Text({cell.x + 104, cell.y + 64}, Tr("Chart", "right after"), 9, false, kFaint);
+    p.Text({cell.x + 104, cell.y + 76}, Tr("Chart", "takes it back"), 9, false, kFaint);
   }
   {
     const ChartPoint cell = layout.CellOrigin(index++);
-    CellText(p, cell, "typing again", "click on the square", "with the switch, in mouse mode");
+    CellText(p, cell, Tr("Chart", "typing again"), Tr("Chart", "click on the square"),
+             Tr("Chart", "with the switch, in mouse mode"));
     const SquareBox box = MainBox(cell);
     p.Box({box.x, box.y}, box.side, box.side, {kFrame, 1});
     p.Circle(box.Centre(), 6, {kInk, 1}, &kInk);

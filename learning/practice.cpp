@@ -11,6 +11,7 @@
 
 #include "joystick/clock.h"
 #include "recognition/letters.h"
+#include "language/language.h"
 
 namespace tavrel {
 
@@ -108,11 +109,16 @@ namespace {
 
 std::string Measures(double wpm, double strokesPerCharacter, double errorRate,
                      std::size_t backspaces, std::size_t picks) {
-  return Fixed(wpm, 1) + " wpm, " +
-         (strokesPerCharacter > 0 ? Fixed(strokesPerCharacter, 2) + " strokes a character, " : "") +
-         Fixed(errorRate * 100, 1) + " % uncorrected errors, " + std::to_string(backspaces) +
-         (backspaces == 1 ? " corrected error" : " corrected errors") +
-         (picks == 0 ? "" : ", " + std::to_string(picks) + (picks == 1 ? " word picked" : " words picked"));
+  const std::string b = std::to_string(backspaces), p = std::to_string(picks);
+  return TrArgs("Practice", "%1 wpm, ", {Fixed(wpm, 1)}) +
+         (strokesPerCharacter > 0 ? TrArgs("Practice", "%1 strokes a character, ", {Fixed(strokesPerCharacter, 2)})
+                                  : "") +
+         TrArgs("Practice", "%1 % uncorrected errors, ", {Fixed(errorRate * 100, 1)}) +
+         (backspaces == 1 ? TrArgs("Practice", "%1 corrected error", {b})
+                          : TrArgs("Practice", "%1 corrected errors", {b})) +
+         (picks == 0   ? ""
+          : picks == 1 ? TrArgs("Practice", ", %1 word picked", {p})
+                       : TrArgs("Practice", ", %1 words picked", {p}));
 }
 
 }  // namespace
@@ -126,7 +132,8 @@ std::string DescribeResult(const PhraseResult& r) {
 }
 
 std::string DescribeSummary(const SessionSummary& s) {
-  return std::to_string(s.phrases) + (s.phrases == 1 ? " phrase: " : " phrases: ") +
+  return (s.phrases == 1 ? TrArgs("Practice", "%1 phrase: ", {std::to_string(s.phrases)})
+                         : TrArgs("Practice", "%1 phrases: ", {std::to_string(s.phrases)})) +
          Measures(s.wordsPerMinute, s.strokesPerCharacter, s.errorRate, s.backspaces, s.picks);
 }
 

@@ -5,6 +5,7 @@
 
 #include "control/atomic_file.h"
 #include "output/key_router.h"
+#include "language/language.h"
 
 namespace tavrel {
 
@@ -40,17 +41,17 @@ void PracticePanel::GiveKeysBack() {
 
 PracticePanel::Texts PracticePanel::Describe() const {
   const auto& results = m_session.Results();
-  return Texts{"Phrase " + std::to_string(m_session.PhraseNumber()), m_session.Phrase(),
+  return Texts{TrArgs("Practice", "Phrase %1", {std::to_string(m_session.PhraseNumber())}), m_session.Phrase(),
                m_session.Typed(),
-               "Last phrase: " + (results.empty() ? std::string("none yet")
-                                                  : DescribeResult(results.back())),
-               "Session: " + DescribeSummary(Summarise(results))};
+               TrArgs("Practice", "Last phrase: %1",
+                      {results.empty() ? Tr("Practice", "none yet") : DescribeResult(results.back())}),
+               TrArgs("Practice", "Session: %1", {DescribeSummary(Summarise(results))})};
 }
 
 bool PracticePanel::SaveTo(const std::string& path) {
   std::string reason;
   if (!WriteFileAtomically(path, SessionCsv(m_session.Results(), m_sessionStart), reason)) {
-    m_prompts.ShowError("cannot save the practice summary to " + path + ": " + reason);
+    m_prompts.ShowError(TrArgs("Practice", "cannot save the practice summary to %1: %2", {path, reason}));
     return false;
   }
   m_saved = m_session.Results().size();
@@ -59,7 +60,7 @@ bool PracticePanel::SaveTo(const std::string& path) {
 
 bool PracticePanel::OnSaveSummary() {
   std::string path;
-  if (!m_prompts.ChooseSaveFile({"practice.csv", ".csv", "CSV Files (*.csv)|*.csv|"}, path)) {
+  if (!m_prompts.ChooseSaveFile({"practice.csv", ".csv", Tr("Practice", "CSV Files (*.csv)|*.csv|")}, path)) {
     return false;
   }
   return SaveTo(path);
@@ -68,7 +69,7 @@ bool PracticePanel::OnSaveSummary() {
 bool PracticePanel::OnClose() {
   // A session that is not on disk is not lost without asking.
   if (m_saved < m_session.Results().size()) {
-    switch (m_prompts.AskYesNoCancel(kCaption, "Save the summary of this practice session?")) {
+    switch (m_prompts.AskYesNoCancel(Tr("Boxes", kCaption), Tr("Practice", "Save the summary of this practice session?"))) {
       case Prompts::Answer::Yes:
         if (!OnSaveSummary()) return false;
         break;

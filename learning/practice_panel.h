@@ -14,6 +14,7 @@
 #include "control/prompts.h"
 #include "control/window_parts.h"
 #include "learning/practice.h"
+#include "language/language.h"
 
 namespace tavrel {
 
@@ -22,9 +23,9 @@ class KeyRouter;
 
 class PracticePanel {
  public:
-  static constexpr const char* kCaption = "Tavrel - Practice";
+  static constexpr const char* kCaption = TAVREL_TR_NOOP("Boxes", "Tavrel - Practice");
   static constexpr const char* kHint =
-      "Write the phrase, then a line feed (TR BL) for the next one.";
+      TAVREL_TR_NOOP("Practice", "Write the phrase, then a line feed (TR BL) for the next one.");
 
   // `sessionStart` goes into every row of the summary.
   PracticePanel(KeyRouter& router, Clock& clock, const PracticeSetup& setup, Prompts& prompts,

@@ -15,6 +15,7 @@ packages=(
   libsdl2-dev libcomedi-dev libevdev-dev libudev-dev libx11-dev libxtst-dev libxcb1-dev xvfb
   libxkbcommon-dev libwayland-dev libwayland-bin plasma-wayland-protocols libsystemd-dev xkb-data
   qt6-base-dev qt6-svg-dev libgl-dev libglib2.0-dev fonts-dejavu-core gsettings-desktop-schemas
+  python3 qt6-l10n-tools qt6-translations-l10n
   openbox x11-utils xdotool imagemagick xterm
   dbus dbus-bin dbus-daemon at-spi2-core python3-gi python3-pyatspi gir1.2-atspi-2.0
   locales dpkg-dev desktop-file-utils lintian appstream reuse man-db nsis zip unzip

@@ -22,7 +22,7 @@ TEST(Commands, MenuIsFivePopupsInOrderWithTheirItemsAndSecondColumns) {
       "popup &File", "&Open\tCtrl+O 57601", "&Save As...\tCtrl+S 32770",
       "&Define Square...\tCtrl+D 32771", "-", "&Remember Settings 32774", "-", "E&xit 32773",
       "popup &Mode", "&Mouse\tCtrl+M 32780", "&Text\tCtrl+T 32781", "-", "Word &Completion 32782",
-      "&Extended Characters 32783", "&Learn My Words 32784",
+      "&Extended Characters 32783", "&Learn My Words 32784", "L&anguage 32785",
       "popup &Dwell", "Very L&ong\t260 32791", "&Long\t210 32792", "&Medium\t160 32793",
       "&Short\t110 32794", "Very S&hort\t60 32795", "-", "&Custom...\t300 32797",
       "S&witch 32796",

@@ -8,11 +8,17 @@
 #include <utility>
 #include <vector>
 
+#include "recognition/letters.h"
 #include "words/completion.h"
 #include "words/ngram_model.h"
 #include "words/word_list.h"
 
 namespace tavrel {
+
+// The built-in lists and models as the program holds them.
+extern const char kGermanWordText[], kFrenchWordText[], kSpanishWordText[];
+extern const char kGermanNgramText[], kFrenchNgramText[], kSpanishNgramText[];
+
 namespace {
 
 WordList List(const char* text) {
@@ -301,6 +307,40 @@ TEST(NgramModel, TheBuiltInModelParsesAndKnowsWhatComesNext) {
             m.LogProb(-1, id("of"), static_cast<std::uint32_t>(id("and"))));
   EXPECT_GT(m.LogProb(id("<s>"), id("thank"), static_cast<std::uint32_t>(id("you"))),
             m.LogProb(id("<s>"), id("thank"), static_cast<std::uint32_t>(id("the"))));
+}
+
+// Every language's list and model parse, as the program reads them, and
+// complete in their own spelling.
+TEST(WordList, EachLanguagesListAndModelParseAndCompleteInTheirSpelling) {
+  const struct {
+    Language language;
+    const char *words, *ngrams, *begun, *offered;
+  } rows[] = {
+      {Language::German, kGermanWordText, kGermanNgramText, "stra\u00df", "Stra\u00dfe"},
+      {Language::French, kFrenchWordText, kFrenchNgramText, "r\u00e9pon", "r\u00e9ponse"},
+      {Language::Spanish, kSpanishWordText, kSpanishNgramText, "ma\u00f1a", "ma\u00f1ana"},
+  };
+  for (const auto& r : rows) {
+    WordList l;
+    NgramModel m;
+    std::string error;
+    EXPECT_TRUE(WordList::Parse(r.words, "list", l, error)) << error;
+    EXPECT_TRUE(NgramModel::Parse(r.ngrams, "model", m, error)) << error;
+    EXPECT_GT(l.size(), 30000u);
+    EXPECT_GT(m.Pairs(), 50000u);
+    Completion c(WordList::BuiltIn(r.language), Completion::BuiltInModel(r.language));
+    c.Prepare();
+    c.WaitForModel();
+    // Offered on the way: once offered and passed over, it is not offered again.
+    bool seen = false;
+    const std::u32string begun = Utf32(r.begun).value();
+    for (const char32_t ch : begun) {
+      c.Typed(ch);
+      const auto& offered = c.Candidates();
+      seen = seen || std::find(offered.begin(), offered.end(), r.offered) != offered.end();
+    }
+    EXPECT_TRUE(seen) << r.begun;
+  }
 }
 
 // With a model the words come before a word's first letter too: at the

@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
   std::optional<tavrel::Completion> completion;
   if (complete) {
     style.completion = &completion.emplace(haveWords ? ownWords : tavrel::WordList::BuiltIn(),
-                                           &tavrel::NgramModel::BuiltIn);
+                                           tavrel::Completion::BuiltInModel(tavrel::Language::English));
     completion->Prepare();
     completion->WaitForModel();
     // It goes on learning as the program would, in memory only.

@@ -13,6 +13,7 @@
 #include "ui/look.h"
 #include "ui/icons.h"
 #include "ui/placement.h"
+#include "language/language.h"
 
 namespace tavrel {
 
@@ -20,7 +21,7 @@ void RunAboutBox(QWidget* owner) {
   FocusKeeper keeper;
   QDialog box(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint);
-  box.setWindowTitle("About Rondel Tavrel");
+  box.setWindowTitle(QString::fromStdString(Tr("Boxes", "About Rondel Tavrel")));
   // 179 by 100 dialog units of an 8-point dialog font.
   box.setFixedSize(269, 163);
   auto* icon = new QLabel(&box);
@@ -29,14 +30,14 @@ void RunAboutBox(QWidget* owner) {
   auto* name = new QLabel(TAVREL_ABOUT_NAME, &box);
   name->setGeometry(75, 16, 170, 41);
   name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  auto* line = new QLabel("Type and point with a joystick.", &box);
+  auto* line = new QLabel(QString::fromStdString(Tr("Boxes", "Type and point with a joystick.")), &box);
   line->setGeometry(75, 65, 190, 28);
   line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  auto* licence = new QLabel("Free software: GNU GPL 3 or later.", &box);
+  auto* licence = new QLabel(QString::fromStdString(Tr("Boxes", "Free software: GNU GPL 3 or later.")), &box);
   // Across the box: the text column is too narrow for it in Linux's fonts.
   licence->setGeometry(10, 100, 249, 18);
   licence->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  auto* ok = new QPushButton("OK", &box);
+  auto* ok = new QPushButton(QString::fromStdString(Tr("Boxes", "OK")), &box);
   ok->setGeometry(98, 130, 75, 23);
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);

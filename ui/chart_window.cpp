@@ -63,7 +63,7 @@ class ChartView : public QWidget {
 CChartWindow::CChartWindow(QWidget* owner, const Alphabet& table)
     : QWidget(owner, kNoFocusWindowFlags),
       m_scroll(new QScrollArea(this)) {
-  setWindowTitle(kCaption);
+  setWindowTitle(QString::fromStdString(Tr("Boxes", kCaption)));
   setWindowIcon(AppIcon());
   NeverTakeFocus(*this);
   m_scroll->setFocusPolicy(Qt::NoFocus);

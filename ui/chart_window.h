@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include "language/language.h"
+
 class QScrollArea;
 
 namespace tavrel {
@@ -16,7 +18,7 @@ class Alphabet;
 
 class CChartWindow : public QWidget {
  public:
-  static constexpr const char* kCaption = "Tavrel - Gesture Chart";
+  static constexpr const char* kCaption = TAVREL_TR_NOOP("Boxes", "Tavrel - Gesture Chart");
   CChartWindow(QWidget* owner, const Alphabet& table);
   // The chart of the table in use; it must outlive the window or the next call.
   void SetTable(const Alphabet& table);

@@ -32,6 +32,7 @@
 #include "ui/num_dlg.h"
 #include "ui/look.h"
 #include "ui/placement.h"
+#include "ui/qt_texts.h"
 #include "ui/secret_field.h"
 #include "ui/square_view.h"
 #include "ui/wait_dlg.h"
@@ -107,6 +108,7 @@ bool CEntryDlg::OnInitDialog() {
            (m_parts.router && m_parts.router->KeysTakenBy());
   });
   if (m_parts.learnAtStart) WatchForPasswordFields();
+  UseQtTexts(CurrentLanguage());
   m_square->StartWindow(m_parts, *m_joystick,
                         m_parts.timerHost ? *m_parts.timerHost : m_timerHost);
   m_view->SetTranscript(m_parts.transcript);
@@ -126,7 +128,7 @@ bool CEntryDlg::OnInitDialog() {
   }
 
   m_waitDlg = new CWaitDlg(this);
-  m_waitDlg->Show(this, kWaitText);
+  m_waitDlg->Show(this, Tr("Window", kWaitText).c_str());
   if (m_parts.watchOutput) {
     auto* watch = new QTimer(this);
     connect(watch, &QTimer::timeout, this, [this] { m_parts.watchOutput(); });
@@ -191,7 +193,7 @@ void CEntryDlg::OnJoystickLost(bool gestureDropped) {
     if (m_acquiredOnce) {
       if (!m_waitDlg) m_waitDlg = new CWaitDlg(this);
       const QString text =
-          QString(kLostText) + (gestureDropped ? QString("\n") + kDroppedText : "");
+          QString::fromStdString(Tr("Window", kLostText) + (gestureDropped ? "\n" + Tr("Window", kDroppedText) : ""));
       m_waitDlg->Show(this, text.toUtf8().constData());
     }
     if (!m_reconnectTimer) {
@@ -210,12 +212,11 @@ void CEntryDlg::OnJoystickLost(bool gestureDropped) {
 
 void CEntryDlg::OnRestNote(CEntryController::RestNote note) {
   if (note == CEntryController::RestNote::Moving) {
-    if (m_waitDlg) m_waitDlg->Show(this, kMovingText);
+    if (m_waitDlg) m_waitDlg->Show(this, Tr("Window", kMovingText).c_str());
     return;
   }
   // Out of the tick; the box blocks nothing.
-  QString text = RestNoteText(note);
-  text[0] = text[0].toUpper();
+  const QString text = QString::fromStdString(AsSentence(RestNoteText(note)));
   QTimer::singleShot(0, this, [this, text] { ShowDriverError(text + "."); });
 }
 
@@ -226,7 +227,7 @@ void CEntryDlg::TryReconnect() {
   m_square->SetUnplugged(false);
   ShowMode();
   if (!m_waitDlg) m_waitDlg = new CWaitDlg(this);
-  m_waitDlg->Show(this, kWaitText);
+  m_waitDlg->Show(this, Tr("Window", kWaitText).c_str());
   m_joystick->Start(m_parts.timerHost ? *m_parts.timerHost : m_timerHost);
 }
 
@@ -246,7 +247,7 @@ void CEntryDlg::BuildMenu() {
   QActionGroup* radios = nullptr;
   for (const MenuRow& row : MenuTable()) {
     if (row.popup) {
-      popup = m_menu->addMenu(row.popup);
+      popup = m_menu->addMenu(QString::fromStdString(Tr("Menu", row.popup)));
       radios = nullptr;
       connect(popup, &QMenu::aboutToShow, this, [this, popup] { OnInitMenuPopup(popup); });
     }
@@ -254,8 +255,24 @@ void CEntryDlg::BuildMenu() {
       popup->addSeparator();
       continue;
     }
+    if (row.command == cmd::kLanguage) {
+      // Each language in its own name, whatever the texts' language.
+      QMenu* languages = popup->addMenu(QString::fromStdString(Tr("Menu", row.text)));
+      languages->menuAction()->setData(row.command);
+      auto* group = new QActionGroup(languages);
+      for (const LanguageInfo& info : kLanguages) {
+        QAction* item = languages->addAction(QString::fromUtf8(info.name));
+        const int command = LanguageCommand(info.language);
+        item->setData(command);
+        item->setCheckable(true);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, command] { OnCommand(command); });
+      }
+      connect(languages, &QMenu::aboutToShow, this, [this, languages] { OnInitMenuPopup(languages); });
+      continue;
+    }
     // Qt shows what follows the tab as a column of its own.
-    QAction* item = popup->addAction(QString::fromStdString(ItemText(row)));
+    QAction* item = popup->addAction(QString::fromStdString(TranslatedItemText(row)));
     item->setData(row.command);
     ItemState state;
     if (UpdateItem(row.command, Settings{}, state) && row.command != cmd::kDefineSquare) {
@@ -274,10 +291,29 @@ void CEntryDlg::BuildMenu() {
 QAction* CEntryDlg::Item(int command) const {
   for (QAction* top : m_menu->actions()) {
     for (QAction* item : top->menu()->actions()) {
-      if (!item->isSeparator() && item->data().toInt() == command) return item;
+      if (item->menu()) {
+        for (QAction* inner : item->menu()->actions()) {
+          if (inner->data().toInt() == command) return inner;
+        }
+      } else if (!item->isSeparator() && item->data().toInt() == command) {
+        return item;
+      }
     }
   }
   return nullptr;
+}
+
+void CEntryDlg::OnLanguage(Language language) {
+  const QAction* customItem = Item(cmd::kDwellCustom);
+  const std::int32_t custom = customItem ? CustomValueOf(customItem->text().toStdString()) : m_parts.customDwellMs;
+  if (!m_square->UseLanguage(language)) return;
+  UseQtTexts(language);
+  // The menu again, in the language now chosen, as the window had it.
+  m_menu->clear();
+  BuildMenu();
+  if (QAction* item = Item(cmd::kDwellCustom)) item->setText(QString::fromStdString(CustomItemText(custom)));
+  m_menuHeight = m_menu->sizeHint().height();
+  ApplyLook();
 }
 
 void CEntryDlg::UpdateItems(const QList<QAction*>& items) {
@@ -296,7 +332,12 @@ void CEntryDlg::UpdateItems(const QList<QAction*>& items) {
 }
 
 void CEntryDlg::UpdateAllItems() {
-  for (QAction* top : m_menu->actions()) UpdateItems(top->menu()->actions());
+  for (QAction* top : m_menu->actions()) {
+    UpdateItems(top->menu()->actions());
+    for (QAction* item : top->menu()->actions()) {
+      if (item->menu()) UpdateItems(item->menu()->actions());
+    }
+  }
   ShowMode();
   ApplyLook();
   KeepSettings();
@@ -335,7 +376,7 @@ void CEntryDlg::OnRememberSettings() {
 
 void CEntryDlg::ShowMode() {
   if (!m_square) return;
-  const QString caption = m_square->Caption();
+  const QString caption = QString::fromStdString(m_square->Caption());
   if (windowTitle() == caption) return;
   setWindowTitle(caption);
   m_view->update();
@@ -365,6 +406,7 @@ bool CEntryDlg::OnCommand(int command) {
       {cmd::kAlwaysOnTop, &CEntryDlg::OnAlwaysOnTop},
       {cmd::kRememberSettings, &CEntryDlg::OnRememberSettings},
   };
+  if (const std::optional<Language> language = LanguageOf(command)) OnLanguage(*language);
   if (IsDwellCommand(command)) OnDwell(command);
   if (IsViewCommand(command)) OnView(command);
   for (const auto& h : kHandlers) {

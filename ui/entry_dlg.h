@@ -95,6 +95,7 @@ class CEntryDlg : public QDialog {
   void OnFileSaveAs();
   // Destroys the window at once, cancelling any box of ours that is open.
   void OnExit();
+  void OnLanguage(Language language);
   void OnModeMouse();
   void OnModeText();
   void OnWordCompletion();

@@ -16,13 +16,14 @@
 #include "control/commands.h"
 #include "ui/look.h"
 #include "ui/placement.h"
+#include "language/language.h"
 
 namespace tavrel {
 
 CNumDlg::CNumDlg(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
-  setWindowTitle("Choose Number");
+  setWindowTitle(QString::fromStdString(Tr("Boxes", "Choose Number")));
   setModal(true);
   QFont font("Courier New", 12);
   font.setStyleHint(QFont::Monospace);
@@ -52,12 +53,12 @@ CNumDlg::CNumDlg(QWidget* parent)
   };
   m_up = arrow(Qt::UpArrow, 14, 1, "-up");
   m_down = arrow(Qt::DownArrow, 28, -1, "-down");
-  auto* ok = new QPushButton("OK", this);
+  auto* ok = new QPushButton(QString::fromStdString(Tr("Boxes", "OK")), this);
   ok->setGeometry(182, 14, 100, 24);
   ok->setDefault(true);
   ok->setAutoDefault(true);
   connect(ok, &QPushButton::clicked, this, &CNumDlg::accept);
-  auto* cancel = new QPushButton("Cancel", this);
+  auto* cancel = new QPushButton(QString::fromStdString(Tr("Boxes", "Cancel")), this);
   cancel->setGeometry(182, 42, 100, 24);
   cancel->setAutoDefault(false);
   connect(cancel, &QPushButton::clicked, this, &CNumDlg::reject);
@@ -81,7 +82,7 @@ void CNumDlg::accept() {
   const NumberCheck check = CheckChosenNumber(m_edit->text().toStdString(), number);
   if (check != NumberCheck::Ok) {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                    NumberMessage(check), QMessageBox::Ok, this);
+                    QString::fromStdString(Tr("Boxes", NumberMessage(check))), QMessageBox::Ok, this);
     Dress(box);
     box.exec();
     activateWindow();

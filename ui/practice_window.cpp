@@ -13,6 +13,7 @@
 #include "ui/focus_keeper.h"
 #include "ui/icons.h"
 #include "ui/placement.h"
+#include "language/language.h"
 
 namespace tavrel {
 namespace {
@@ -43,7 +44,7 @@ CPracticeWindow::CPracticeWindow(QWidget* owner, KeyRouter& router, Clock& clock
       m_prompts(this),
       m_panel(router, clock, setup, m_prompts,
               QDateTime::currentDateTime().toString(Qt::ISODate).toStdString()) {
-  setWindowTitle(kCaption);
+  setWindowTitle(QString::fromStdString(Tr("Boxes", kCaption)));
   setWindowIcon(AppIcon());
   NeverTakeFocus(*this);
 
@@ -58,10 +59,10 @@ CPracticeWindow::CPracticeWindow(QWidget* owner, KeyRouter& router, Clock& clock
   m_last = Label(this, 13);
   m_summary = Label(this, 13);
   QLabel* hint = Label(this, 12);
-  hint->setText(PracticePanel::kHint);
-  m_next = Button("&Next Phrase", this);
-  m_save = Button("&Save Summary...", this);
-  m_close = Button("&Close", this);
+  hint->setText(QString::fromStdString(Tr("Practice", PracticePanel::kHint)));
+  m_next = Button(Tr("Boxes", "&Next Phrase").c_str(), this);
+  m_save = Button(Tr("Boxes", "&Save Summary...").c_str(), this);
+  m_close = Button(Tr("Boxes", "&Close").c_str(), this);
   connect(m_next, &QPushButton::clicked, this, [this] { m_panel.Session().NextPhrase(); });
   connect(m_save, &QPushButton::clicked, this, [this] { OnSaveSummary(); });
   connect(m_close, &QPushButton::clicked, this, &QWidget::close);

@@ -12,6 +12,7 @@
 #include "ui/focus_keeper.h"
 #include "ui/look.h"
 #include "ui/placement.h"
+#include "language/language.h"
 
 namespace tavrel {
 namespace {
@@ -52,12 +53,12 @@ bool ChooseFile(QWidget* owner, const FileChoice& choice, bool save, std::string
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (save && info.exists() && (!info.isWritable() || !(info.permissions() & write))) {
       Warn(&dialog, dialog.windowTitle(),
-           QString("%1\nThis file is read-only. Choose another name.").arg(info.fileName()));
+           QString::fromStdString(TrArgs("Boxes", "%1\nThis file is read-only. Choose another name.", {info.fileName().toStdString()})));
       continue;
     }
     if (save && info.exists() &&
         Warn(&dialog, dialog.windowTitle(),
-             QString("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+             QString::fromStdString(TrArgs("Boxes", "%1 already exists.\nDo you want to replace it?", {info.fileName().toStdString()})),
              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
       continue;
     }

@@ -91,7 +91,7 @@ void CSquareView::paintEvent(QPaintEvent* event) {
   // The words over the stroke's dots, never under them.
   DrawEntryState(canvas, *m_controller);
   if (m_transcript) DrawTranscript(canvas, *m_controller, *m_transcript);
-  if (const char* hint = m_controller->Hint()) {
+  if (const std::string hint = m_controller->Hint(); !hint.empty()) {
     // Plainly not the square of text mode: a hint over its upper half.
     const Rect a = Scaled(m_controller->SquareArea(), percent);
     painter.setPen(QColor(0, 0, 128));
@@ -100,12 +100,12 @@ void CSquareView::paintEvent(QPaintEvent* event) {
     font.setBold(true);
     painter.setFont(font);
     const QRect half(a.left, a.top, a.right - a.left, (a.bottom - a.top) / 2);
-    const QRect text = painter.boundingRect(half, Qt::AlignCenter, hint);
+    const QRect text = painter.boundingRect(half, Qt::AlignCenter, QString::fromStdString(hint));
     // On a plate of its own, so that no line of the square crosses it.
     painter.setBrush(Qt::white);
     painter.drawRect(text.adjusted(-Scaled(8, percent), -Scaled(5, percent), Scaled(8, percent),
                                    Scaled(5, percent)));
-    painter.drawText(half, Qt::AlignCenter, hint);
+    painter.drawText(half, Qt::AlignCenter, QString::fromStdString(hint));
   }
   if (onFirstPaint) {
     const std::function<void()> once = std::move(onFirstPaint);

@@ -11,13 +11,14 @@
 #include "ui/icons.h"
 #include "ui/look.h"
 #include "ui/placement.h"
+#include "language/language.h"
 
 namespace tavrel {
 
 CWaitDlg::CWaitDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus) {
-  setWindowTitle("Please wait...");
+  setWindowTitle(QString::fromStdString(Tr("Boxes", "Please wait...")));
   setWindowIcon(AppIcon());
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
@@ -26,7 +27,7 @@ CWaitDlg::CWaitDlg(QWidget* parent)
   m_icon = new QLabel(this);
   m_icon->setPixmap(WaitIcon().pixmap(32, 32));
   m_icon->setGeometry(30, 23, 32, 32);
-  m_text = new QLabel("One moment please...", this);
+  m_text = new QLabel(QString::fromStdString(Tr("Boxes", "One moment please...")), this);
   m_text->setObjectName(QString::number(kTextControl));
   m_text->setGeometry(81, 29, kTextWidth, kTextHeight);
   m_text->setWordWrap(true);

@@ -12,6 +12,7 @@
 #include "win32/look.h"
 #include "win32/resource.h"
 #include "win32/window_util.h"
+#include "language/language.h"
 
 namespace tavrel {
 namespace {
@@ -117,7 +118,7 @@ bool CNumDlg::OnOK(HWND window) {
     m_number = number;
     return true;
   }
-  MessageBoxA(window, NumberMessage(check), ProgramName().c_str(), MB_OK | MB_ICONEXCLAMATION);
+  MessageBoxA(window, Tr("Boxes", NumberMessage(check)).c_str(), ProgramName().c_str(), MB_OK | MB_ICONEXCLAMATION);
   const HWND edit = GetDlgItem(window, IDC_NUMBER);
   SetFocus(edit);
   SendMessageA(edit, EM_SETSEL, 0, -1);

@@ -9,13 +9,15 @@
 
 #include <windows.h>
 
+#include "language/language.h"
+
 namespace tavrel {
 
 class Alphabet;
 
 class CChartWindow {
  public:
-  static constexpr const char* kCaption = "Tavrel - Gesture Chart";
+  static constexpr const char* kCaption = TAVREL_TR_NOOP("Boxes", "Tavrel - Gesture Chart");
   // Shows the owner's chart window, made beside it the first time, and
   // brings it to the front later. Nullptr if it cannot be made.
   // The chart is of `table`, which must outlive the window or the next call.

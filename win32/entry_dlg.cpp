@@ -216,7 +216,7 @@ bool CEntryDlg::OnInitDialog() {
   if (!m_parts.startNotice.empty()) ShowDriverError(m_parts.startNotice);
 
   m_waitDlg = CWaitDlg::Create(m_hWnd);
-  if (m_waitDlg) m_waitDlg->Show(m_hWnd, kAcquiringText);
+  if (m_waitDlg) m_waitDlg->Show(m_hWnd, Tr("Window", kAcquiringText).c_str());
   if (m_parts.watchOutput) SetTimer(m_hWnd, kOutputTimer, 1000, nullptr);
   if (m_parts.practiceAtStart) PostMessageA(m_hWnd, WM_COMMAND, cmd::kPractice, 0);
   // The keyboard focus is nobody's to set here.
@@ -296,13 +296,11 @@ void CEntryDlg::OnJoystickAcquired() {
 
 void CEntryDlg::OnRestNote(CEntryController::RestNote note) {
   if (note == CEntryController::RestNote::Moving) {
-    if (m_waitDlg) m_waitDlg->Show(m_hWnd, kMovingText);
+    if (m_waitDlg) m_waitDlg->Show(m_hWnd, Tr("Window", kMovingText).c_str());
     return;
   }
   // Out of the tick, and blocking nothing.
-  std::string text = RestNoteText(note);
-  text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  ShowNotice(m_hWnd, text + ".");
+  ShowNotice(m_hWnd, AsSentence(RestNoteText(note)) + ".");
 }
 
 void CEntryDlg::OnJoystickLost(bool gestureDropped) {
@@ -323,7 +321,7 @@ void CEntryDlg::ShowLost(bool gestureDropped) {
   if (m_acquiredOnce) {
     if (!m_waitDlg) m_waitDlg = CWaitDlg::Create(m_hWnd);
     const std::string text =
-        std::string(kLostText) + (gestureDropped ? std::string("\n") + kDroppedText : "");
+        Tr("Window", kLostText) + (gestureDropped ? "\n" + Tr("Window", kDroppedText) : "");
     if (m_waitDlg) m_waitDlg->Show(m_hWnd, text.c_str());
   }
   SetTimer(m_hWnd, kReconnectTimer, kReconnectIntervalMs, nullptr);
@@ -335,7 +333,7 @@ void CEntryDlg::TryReconnect() {
   m_square->SetUnplugged(false);
   ShowMode();
   if (!m_waitDlg) m_waitDlg = CWaitDlg::Create(m_hWnd);
-  if (m_waitDlg) m_waitDlg->Show(m_hWnd, kAcquiringText);
+  if (m_waitDlg) m_waitDlg->Show(m_hWnd, Tr("Window", kAcquiringText).c_str());
   m_joystick->Start(m_timerHost);
 }
 
@@ -403,10 +401,10 @@ void CEntryDlg::UpdateAllItems() {
 
 void CEntryDlg::ShowMode() {
   if (!m_square || !m_hWnd) return;
-  const char* caption = m_square->Caption();
+  const std::string caption = m_square->Caption();
   if (caption == m_caption) return;
   m_caption = caption;
-  SetWindowTextA(m_hWnd, caption);
+  SetWindowTextA(m_hWnd, caption.c_str());
   Invalidate();
 }
 
@@ -587,7 +585,7 @@ void CEntryDlg::OnPaint() {
       DrawEntryState(canvas, *m_square);
       if (m_parts.transcript) DrawTranscript(canvas, *m_square, *m_parts.transcript);
     }
-    if (const char* hint = m_square->Hint()) DrawHint(dc, hint);
+    if (const std::string hint = m_square->Hint(); !hint.empty()) DrawHint(dc, hint.c_str());
   }
   EndPaint(m_hWnd, &ps);
   if (m_square && m_parts.onFirstPaint) {

@@ -136,7 +136,7 @@ class CEntryDlg : public View {
   // Not owning: the window deletes itself when it is destroyed.
   CPracticeWindow* m_practice = nullptr;
   HWND m_practiceWindow = nullptr;
-  const char* m_caption = kMainCaption;  // the caption shown
+  std::string m_caption = kMainCaption;  // the caption shown
   bool m_acquiredOnce = false;
   // The menus at the View size.
   MenuLook m_menuLook;

@@ -13,6 +13,7 @@
 #include "win32/look.h"
 #include "win32/resource.h"
 #include "win32/window_util.h"
+#include "language/language.h"
 
 namespace tavrel {
 namespace {
@@ -77,7 +78,7 @@ CPracticeWindow* CPracticeWindow::Open(HWND owner, KeyRouter& router, Clock& clo
   self->m_bold = PixelFont(Scaled(22, BoxLookPercent()), true);
   SendDlgItemMessageA(w, IDC_PR_PHRASE, WM_SETFONT, reinterpret_cast<WPARAM>(self->m_bold), FALSE);
   SendDlgItemMessageA(w, IDC_PR_TYPED, WM_SETFONT, reinterpret_cast<WPARAM>(self->m_big), FALSE);
-  SetDlgItemTextA(w, IDC_PR_HINT, PracticePanel::kHint);
+  SetDlgItemTextA(w, IDC_PR_HINT, Tr("Practice", PracticePanel::kHint).c_str());
   for (const int id : {IDC_PR_NEXT, IDC_PR_SAVE, IDC_PR_CLOSE}) {
     SetWindowSubclass(GetDlgItem(w, id), NoFocusButton, 1, 0);
   }

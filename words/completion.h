@@ -34,6 +34,9 @@ class Completion {
   // by Prepare, and read on a thread of its own: it takes a moment, in
   // which the words come from the list alone.
   using ModelSource = std::function<const NgramModel&()>;
+  static ModelSource BuiltInModel(Language language) {
+    return [language]() -> const NgramModel& { return NgramModel::BuiltIn(language); };
+  }
   explicit Completion(const WordList& list, ModelSource model = {})
       : m_list(list), m_completer(list), m_modelSource(std::move(model)) {}
 

@@ -16,7 +16,7 @@
 
 namespace tavrel {
 
-extern const char kEnglishNgramText[];
+extern const char kEnglishNgramText[], kGermanNgramText[], kFrenchNgramText[], kSpanishNgramText[];
 
 namespace {
 
@@ -136,14 +136,32 @@ bool NgramModel::Parse(std::string_view text, const std::string& name, NgramMode
   return true;
 }
 
-const NgramModel& NgramModel::BuiltIn() {
-  static const NgramModel model = [] {
+const NgramModel& NgramModel::BuiltIn(Language language) {
+  const auto parse = [](const char* text) {
     NgramModel m;
     std::string error;
-    // Checked by the tests: the built-in model always parses.
-    Parse(kEnglishNgramText, "built-in model", m, error);
+    // Checked by the tests: each built-in model always parses.
+    Parse(text, "built-in model", m, error);
     return m;
-  }();
+  };
+  // Each read at its first use only: one language's costs the memory.
+  switch (language) {
+    case Language::German: {
+      static const NgramModel model = parse(kGermanNgramText);
+      return model;
+    }
+    case Language::French: {
+      static const NgramModel model = parse(kFrenchNgramText);
+      return model;
+    }
+    case Language::Spanish: {
+      static const NgramModel model = parse(kSpanishNgramText);
+      return model;
+    }
+    case Language::English:
+      break;
+  }
+  static const NgramModel model = parse(kEnglishNgramText);
   return model;
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "language/language.h"
+
 namespace tavrel {
 
 class NgramModel {
@@ -30,7 +32,7 @@ class NgramModel {
   static bool Parse(std::string_view text, const std::string& name, NgramModel& out,
                     std::string& error);
   // The English model built into the program, read on first use.
-  static const NgramModel& BuiltIn();
+  static const NgramModel& BuiltIn(Language language = Language::English);
 
 
   std::size_t Words() const { return m_words.size(); }

@@ -11,7 +11,7 @@
 
 namespace tavrel {
 
-extern const char kEnglishWordText[];
+extern const char kEnglishWordText[], kGermanWordText[], kFrenchWordText[], kSpanishWordText[];
 
 namespace {
 
@@ -80,14 +80,31 @@ bool WordList::Load(const std::string& path, WordList& out, std::string& error) 
   return Parse(text, path, out, error);
 }
 
-const WordList& WordList::BuiltIn() {
-  static const WordList list = [] {
+const WordList& WordList::BuiltIn(Language language) {
+  const auto parse = [](const char* text) {
     WordList l;
     std::string error;
-    // Checked by the tests: the built-in list always parses.
-    Parse(kEnglishWordText, "built-in word list", l, error);
+    // Checked by the tests: each built-in list always parses.
+    Parse(text, "built-in word list", l, error);
     return l;
-  }();
+  };
+  switch (language) {
+    case Language::German: {
+      static const WordList list = parse(kGermanWordText);
+      return list;
+    }
+    case Language::French: {
+      static const WordList list = parse(kFrenchWordText);
+      return list;
+    }
+    case Language::Spanish: {
+      static const WordList list = parse(kSpanishWordText);
+      return list;
+    }
+    case Language::English:
+      break;
+  }
+  static const WordList list = parse(kEnglishWordText);
   return list;
 }
 

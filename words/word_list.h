@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "language/language.h"
+
 namespace tavrel {
 
 class WordList {
@@ -30,8 +32,8 @@ class WordList {
   static bool Parse(std::string_view text, const std::string& name, WordList& out,
                     std::string& error);
   static bool Load(const std::string& path, WordList& out, std::string& error);
-  // The English list built into the program.
-  static const WordList& BuiltIn();
+  // The list of each language built into the program.
+  static const WordList& BuiltIn(Language language = Language::English);
 
   std::size_t size() const { return m_entries.size(); }
   // In the order of their words.
