@@ -41,7 +41,7 @@ CWaitDlg* CWaitDlg::Create(HWND parent) {
 
 void CWaitDlg::Show(HWND, const char* text) {
   if (!m_hWnd) return;
-  if (text) SetDlgItemTextA(m_hWnd, IDC_WAIT_TEXT, text);
+  if (text) SetTextOf(GetDlgItem(m_hWnd, IDC_WAIT_TEXT), text);
   FitText();
   CentreOnScreen(m_hWnd);
   ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
@@ -59,7 +59,7 @@ void CWaitDlg::FitText() {
   HDC dc = GetDC(label);
   HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(label, WM_GETFONT, 0, 0)));
   RECT need{0, 0, r.right - r.left, 0};
-  DrawTextA(dc, text, -1, &need, DT_CALCRECT | DT_WORDBREAK);
+  DrawTextOf(dc, text, &need, DT_CALCRECT | DT_WORDBREAK);
   SelectObject(dc, old);
   ReleaseDC(label, dc);
   const LONG height = std::max<LONG>(m_textHeight, need.bottom);
@@ -118,7 +118,7 @@ bool CNumDlg::OnOK(HWND window) {
     m_number = number;
     return true;
   }
-  MessageBoxA(window, Tr("Boxes", NumberMessage(check)).c_str(), ProgramName().c_str(), MB_OK | MB_ICONEXCLAMATION);
+  MessageBoxOf(window, Tr("Boxes", NumberMessage(check)), ProgramName(), MB_OK | MB_ICONEXCLAMATION);
   const HWND edit = GetDlgItem(window, IDC_NUMBER);
   SetFocus(edit);
   SendMessageA(edit, EM_SETSEL, 0, -1);
@@ -186,7 +186,7 @@ HWND ShowNotice(HWND owner, const std::string& text) {
       0);
   if (!box) return nullptr;
   SetAppIcon(box);
-  SetDlgItemTextA(box, IDC_NOTICE_TEXT, text.c_str());
+  SetTextOf(GetDlgItem(box, IDC_NOTICE_TEXT), text);
   SendDlgItemMessageA(box, IDC_NOTICE_ICON, STM_SETICON,
                       reinterpret_cast<WPARAM>(LoadIconA(nullptr, IDI_WARNING)), 0);
   CentreOnScreen(box);

@@ -281,10 +281,11 @@ HWND CChartWindow::ShowBeside(HWND owner, HWND existing, const Alphabet& table) 
   AdjustWindowRectEx(&minimum, style, FALSE, ex);
   const RECT placed = PlaceBesideOwner(owner, frame.right - frame.left, frame.bottom - frame.top,
                                        minimum.right - minimum.left);
-  HWND w = CreateWindowExA(ex, kClass, Tr("Boxes", kCaption).c_str(), style, placed.left, placed.top,
+  HWND w = CreateWindowExA(ex, kClass, "", style, placed.left, placed.top,
                            placed.right - placed.left, placed.bottom - placed.top, owner, nullptr,
                            instance, const_cast<Alphabet*>(&table));
   if (!w) return nullptr;
+  SetTextOf(w, Tr("Boxes", kCaption));
   Layout(w);
   ShowWindow(w, SW_SHOWNOACTIVATE);
   return w;

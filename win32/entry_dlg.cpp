@@ -56,7 +56,56 @@ bool Update(HMENU menu, UINT item, UINT by, int command, const Settings& setting
   return true;
 }
 
+// Every title and item of the menu in the language chosen, and Mode >
+// Language's languages, each in its own name, as a submenu.
+void TranslateMenu(HMENU menu) {
+  const int count = GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i) {
+    const auto position = static_cast<UINT>(i);
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU;
+    if (!GetMenuItemInfoA(menu, position, TRUE, &info) || (info.fType & MFT_SEPARATOR)) continue;
+    if (info.hSubMenu) TranslateMenu(info.hSubMenu);
+    const std::string english = MenuTextOf(menu, position, TRUE);
+    const std::size_t tab = english.find('\t');
+    std::string shown = Tr("Menu", english.substr(0, tab).c_str());
+    if (tab != std::string::npos) {
+      const std::string second = english.substr(tab + 1);
+      shown += "\t" + (second.starts_with("Ctrl+") ? Tr("Menu", second.c_str()) : second);
+    }
+    SetMenuTextOf(menu, position, TRUE, shown);
+    if (info.wID == static_cast<UINT>(cmd::kLanguage) && !info.hSubMenu) {
+      HMENU languages = CreatePopupMenu();
+      for (const LanguageInfo& l : kLanguages) {
+        AppendMenuW(languages, MF_STRING, static_cast<UINT_PTR>(LanguageCommand(l.language)),
+                    WideOf(l.name).c_str());
+      }
+      MENUITEMINFOA change{};
+      change.cbSize = sizeof change;
+      change.fMask = MIIM_SUBMENU;
+      change.hSubMenu = languages;
+      SetMenuItemInfoA(menu, position, TRUE, &change);
+    }
+  }
+}
+
 }  // namespace
+
+void CEntryDlg::InstallMenu() {
+  // The Custom value as the old menu held it, or the remembered one; the
+  // item's own text while it is the first.
+  const std::int32_t custom = m_menu ? CustomDwell() : m_parts.customDwellMs;
+  HMENU old = m_menu;
+  m_menu = LoadMenuA(Instance(), MAKEINTRESOURCEA(IDR_MENU));
+  TranslateMenu(m_menu);
+  SetMenu(m_hWnd, m_menu);
+  if (old) DestroyMenu(old);
+  m_menuLook.Forget();
+  m_menuPercent = 100;
+  m_menuContrast = false;
+  if (CustomDwell() != custom) m_menuLook.SetText(GetSubMenu(m_menu, 2), cmd::kDwellCustom, CustomItemText(custom));
+}
 
 CEntryDlg::CEntryDlg(const Parts& parts) : m_parts(parts) {
   m_hIcon = static_cast<HICON>(LoadImageA(Instance(), MAKEINTRESOURCEA(IDI_APP), IMAGE_ICON, 0, 0,
@@ -181,8 +230,7 @@ bool CEntryDlg::OnInitDialog() {
   if (g_entryApp) g_entryApp->m_acceleratorWindow = m_hWnd;
   SendMessageA(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
-  m_menu = LoadMenuA(Instance(), MAKEINTRESOURCEA(IDR_MENU));
-  SetMenu(m_hWnd, m_menu);
+  InstallMenu();
   FitClientArea(m_parts.appearance);
   CentreOnScreen(m_hWnd);
   m_prompts.SetOwner(m_hWnd);
@@ -207,10 +255,6 @@ bool CEntryDlg::OnInitDialog() {
   // A size that does not fit the screen gives way, as from the menu.
   const RECT work = WorkArea();
   FitOnScreen({(work.left + work.right) / 2, (work.top + work.bottom) / 2});
-  // The remembered Custom value; the item's own text while it is the first.
-  if (CustomDwell() != m_parts.customDwellMs) {
-    m_menuLook.SetText(GetSubMenu(m_menu, 2), cmd::kDwellCustom, CustomItemText(m_parts.customDwellMs));
-  }
   if (m_parts.settings) m_parts.settings->Start(Stored());
   UpdateAllItems();
   if (!m_parts.startNotice.empty()) ShowDriverError(m_parts.startNotice);
@@ -369,7 +413,10 @@ void CEntryDlg::UpdateItems(HMENU popup) {
   const Settings settings = MenuState();
   const int count = GetMenuItemCount(popup);
   for (int i = 0; i < count; ++i) {
-    if (GetSubMenu(popup, i)) continue;
+    if (HMENU inner = GetSubMenu(popup, i)) {
+      UpdateItems(inner);
+      continue;
+    }
     const UINT id = GetMenuItemID(popup, i);
     if (id == 0 || id == static_cast<UINT>(-1)) continue;
     Update(popup, static_cast<UINT>(i), MF_BYPOSITION, static_cast<int>(id), settings);
@@ -404,11 +451,17 @@ void CEntryDlg::ShowMode() {
   const std::string caption = m_square->Caption();
   if (caption == m_caption) return;
   m_caption = caption;
-  SetWindowTextA(m_hWnd, caption.c_str());
+  SetTextOf(m_hWnd, caption);
   Invalidate();
 }
 
 void CEntryDlg::OnInitMenuPopup(HMENU popup) { UpdateItems(popup); }
+
+void CEntryDlg::OnLanguage(Language language) {
+  if (!m_square->UseLanguage(language)) return;
+  InstallMenu();
+  DrawMenuBar(m_hWnd);
+}
 
 bool CEntryDlg::OnCommand(int command) {
   if (!m_square || !m_menu) return false;
@@ -470,6 +523,10 @@ bool CEntryDlg::OnCommand(int command) {
       break;
     }
     default:
+      if (const std::optional<Language> language = LanguageOf(command)) {
+        OnLanguage(*language);
+        break;
+      }
       if (IsViewCommand(command)) {
         RECT before;
         GetWindowRect(m_hWnd, &before);
@@ -605,7 +662,7 @@ void CEntryDlg::DrawHint(HDC dc, const char* hint) const {
   HFONT font = PixelFont(Scaled(MulDiv(14, 96, 72), percent), true);
   HGDIOBJ oldFont = SelectObject(dc, font);
   RECT text = half;
-  DrawTextA(dc, hint, -1, &text, DT_CALCRECT | DT_SINGLELINE);
+  DrawTextOf(dc, hint, &text, DT_CALCRECT | DT_SINGLELINE);
   const LONG w = text.right - text.left, h = text.bottom - text.top;
   text.left = (half.left + half.right - w) / 2;
   text.top = (half.top + half.bottom - h) / 2;
@@ -618,7 +675,7 @@ void CEntryDlg::DrawHint(HDC dc, const char* hint) const {
   ::Rectangle(dc, text.left - padX, text.top - padY, text.right + padX, text.bottom + padY);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 128));
-  DrawTextA(dc, hint, -1, &text, DT_SINGLELINE);
+  DrawTextOf(dc, hint, &text, DT_SINGLELINE);
   SelectObject(dc, oldBrush);
   SelectObject(dc, oldPen);
   SelectObject(dc, oldFont);

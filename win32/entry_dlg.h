@@ -100,6 +100,10 @@ class CEntryDlg : public View {
   void ShowMode();
   // Over the square's upper half: the mode, or the joystick to plug in.
   void DrawHint(HDC dc, const char* hint) const;
+  // The menu from the resource, in the language chosen, at the look the
+  // window has (UpdateAllItems applies it).
+  void InstallMenu();
+  void OnLanguage(Language language);
   // What the update rules read: the controller's settings and the window's.
   Settings MenuState() const;
   std::int32_t CustomDwell() const;  // the Custom item's value

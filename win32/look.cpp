@@ -5,6 +5,9 @@
 
 #include <commctrl.h>
 
+#include <string>
+
+#include "language/language.h"
 #include "recognition/scaled_canvas.h"
 #include "win32/window_util.h"
 
@@ -47,9 +50,21 @@ void SetBoxLook(std::int32_t sizePercent, bool highContrast) {
 
 std::int32_t BoxLookPercent() { return g_percent; }
 
+// The box's caption and its controls' texts, from the resource's English,
+// in the language chosen.
+void TranslateBox(HWND box) {
+  for (HWND w = box; w; w = w == box ? GetWindow(box, GW_CHILD) : GetWindow(w, GW_HWNDNEXT)) {
+    const std::string text = TextOf(w);
+    if (text.empty()) continue;
+    const std::string shown = Tr("Boxes", text.c_str());
+    if (shown != text) SetTextOf(w, shown);
+  }
+}
+
 void DressBox(HWND box) {
   if (GetPropA(box, kDressedProperty)) return;
   SetPropA(box, kDressedProperty, reinterpret_cast<HANDLE>(1));
+  TranslateBox(box);
   SetWindowSubclass(box, Dressed, 1, g_contrast ? 1 : 0);
   if (g_percent == 100) return;
   // The font, grown.

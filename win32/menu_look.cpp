@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "recognition/scaled_canvas.h"
+#include "win32/window_util.h"
 
 namespace tavrel {
 namespace {
@@ -15,14 +16,7 @@ MENUITEMINFOA InfoOf(HMENU menu, UINT position, std::string& text) {
   info.cbSize = sizeof info;
   info.fMask = MIIM_FTYPE | MIIM_DATA | MIIM_STRING | MIIM_SUBMENU | MIIM_ID;
   GetMenuItemInfoA(menu, position, TRUE, &info);
-  text.clear();
-  if (!(info.fType & (MFT_OWNERDRAW | MFT_SEPARATOR)) && info.cch > 0) {
-    text.resize(info.cch + 1);
-    info.dwTypeData = text.data();
-    info.cch += 1;
-    GetMenuItemInfoA(menu, position, TRUE, &info);
-    text.resize(info.cch);
-  }
+  text = (info.fType & (MFT_OWNERDRAW | MFT_SEPARATOR)) ? std::string() : MenuTextOf(menu, position, TRUE);
   return info;
 }
 
@@ -35,7 +29,7 @@ void Columns(const std::string& text, std::string& first, std::string& second) {
 
 SIZE Extent(HDC dc, const std::string& text) {
   RECT r{0, 0, 0, 0};
-  DrawTextA(dc, text.c_str(), -1, &r, DT_CALCRECT | DT_SINGLELINE);
+  DrawTextOf(dc, text, &r, DT_CALCRECT | DT_SINGLELINE);
   return {r.right - r.left, r.bottom - r.top};
 }
 
@@ -90,12 +84,11 @@ void MenuLook::Convert(HMENU menu, bool bar) {
       change.dwItemData = m_items.size();
       SetMenuItemInfoA(menu, position, TRUE, &change);
     } else if (!ours && drawn) {
-      std::string restored = drawn->text;
-      change.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_DATA;
+      change.fMask = MIIM_FTYPE | MIIM_DATA;
       change.fType = info.fType & ~static_cast<UINT>(MFT_OWNERDRAW);
-      change.dwTypeData = restored.data();
       change.dwItemData = 0;
       SetMenuItemInfoA(menu, position, TRUE, &change);
+      SetMenuTextOf(menu, position, TRUE, drawn->text);
     }
   }
 }
@@ -113,9 +106,7 @@ std::string MenuLook::Text(HMENU menu, UINT id) const {
     const Item* item = Of(info.dwItemData);
     return item ? item->text : "";
   }
-  char text[256] = {};
-  GetMenuStringA(menu, id, text, sizeof text, MF_BYCOMMAND);
-  return text;
+  return MenuTextOf(menu, id, FALSE);
 }
 
 void MenuLook::SetText(HMENU menu, UINT id, const std::string& text) {
@@ -127,10 +118,7 @@ void MenuLook::SetText(HMENU menu, UINT id, const std::string& text) {
     if (info.dwItemData >= 1 && info.dwItemData <= m_items.size()) m_items[info.dwItemData - 1].text = text;
     return;
   }
-  std::string copy = text;
-  info.fMask = MIIM_STRING;
-  info.dwTypeData = copy.data();
-  SetMenuItemInfoA(menu, id, FALSE, &info);
+  SetMenuTextOf(menu, id, FALSE, text);
 }
 
 bool MenuLook::Measure(MEASUREITEMSTRUCT& m) const {
@@ -191,7 +179,7 @@ bool MenuLook::Draw(const DRAWITEMSTRUCT& d) const {
       fitted = CreateFontIndirectA(&face);
       if (fitted) SelectObject(d.hDC, fitted);
     }
-    DrawTextA(d.hDC, first.c_str(), -1, &r, DT_SINGLELINE | DT_VCENTER | DT_CENTER | prefix);
+    DrawTextOf(d.hDC, first, &r, DT_SINGLELINE | DT_VCENTER | DT_CENTER | prefix);
     if (fitted) {
       SelectObject(d.hDC, Font());
       DeleteObject(fitted);
@@ -217,8 +205,8 @@ bool MenuLook::Draw(const DRAWITEMSTRUCT& d) const {
     }
     r.left += h + pad;
     r.right -= 2 * pad;
-    DrawTextA(d.hDC, first.c_str(), -1, &r, DT_SINGLELINE | DT_VCENTER | DT_LEFT | prefix);
-    if (!second.empty()) DrawTextA(d.hDC, second.c_str(), -1, &r, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | prefix);
+    DrawTextOf(d.hDC, first, &r, DT_SINGLELINE | DT_VCENTER | DT_LEFT | prefix);
+    if (!second.empty()) DrawTextOf(d.hDC, second, &r, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | prefix);
   }
   SelectObject(d.hDC, old);
   return true;

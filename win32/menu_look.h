@@ -27,6 +27,8 @@ class MenuLook {
   // The text of command `id` in `menu`, drawn here or not.
   std::string Text(HMENU menu, UINT id) const;
   void SetText(HMENU menu, UINT id, const std::string& text);
+  // The items drawn here are of a menu that is gone.
+  void Forget() { m_items.clear(); }
   // WM_MEASUREITEM and WM_DRAWITEM of a menu item: false when not ours.
   bool Measure(MEASUREITEMSTRUCT& item) const;
   bool Draw(const DRAWITEMSTRUCT& item) const;

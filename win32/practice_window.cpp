@@ -78,7 +78,7 @@ CPracticeWindow* CPracticeWindow::Open(HWND owner, KeyRouter& router, Clock& clo
   self->m_bold = PixelFont(Scaled(22, BoxLookPercent()), true);
   SendDlgItemMessageA(w, IDC_PR_PHRASE, WM_SETFONT, reinterpret_cast<WPARAM>(self->m_bold), FALSE);
   SendDlgItemMessageA(w, IDC_PR_TYPED, WM_SETFONT, reinterpret_cast<WPARAM>(self->m_big), FALSE);
-  SetDlgItemTextA(w, IDC_PR_HINT, Tr("Practice", PracticePanel::kHint).c_str());
+  SetTextOf(GetDlgItem(w, IDC_PR_HINT), Tr("Practice", PracticePanel::kHint));
   for (const int id : {IDC_PR_NEXT, IDC_PR_SAVE, IDC_PR_CLOSE}) {
     SetWindowSubclass(GetDlgItem(w, id), NoFocusButton, 1, 0);
   }
@@ -106,15 +106,15 @@ void CPracticeWindow::ShowAgain() {
 
 void CPracticeWindow::Show() {
   const PracticePanel::Texts texts = m_panel->Describe();
-  SetDlgItemTextA(m_hWnd, IDC_PR_NUMBER, texts.number.c_str());
-  SetDlgItemTextA(m_hWnd, IDC_PR_PHRASE, texts.phrase.c_str());
+  SetTextOf(GetDlgItem(m_hWnd, IDC_PR_NUMBER), texts.number);
+  SetTextOf(GetDlgItem(m_hWnd, IDC_PR_PHRASE), texts.phrase);
   // A tab shows as an arrow; the line ends in a cursor.
   std::wstring typed;
   for (const wchar_t c : WideOf(texts.typed)) typed += c == L'\t' ? L'\u2192' : c;
   typed += L'_';
   SetDlgItemTextW(m_hWnd, IDC_PR_TYPED, typed.c_str());
-  SetDlgItemTextA(m_hWnd, IDC_PR_LAST, texts.last.c_str());
-  SetDlgItemTextA(m_hWnd, IDC_PR_SESSION, texts.session.c_str());
+  SetTextOf(GetDlgItem(m_hWnd, IDC_PR_LAST), texts.last);
+  SetTextOf(GetDlgItem(m_hWnd, IDC_PR_SESSION), texts.session);
 }
 
 INT_PTR CALLBACK CPracticeWindow::Proc(HWND window, UINT message, WPARAM w, LPARAM l) {

@@ -47,7 +47,7 @@ Prompts::Answer Win32Prompts::AskYesNoCancel(const std::string& caption, const s
   FocusKeeper keeper;
   g_besideOwner = m_owner;
   g_placeHook = SetWindowsHookExA(WH_CBT, PlaceBox, nullptr, GetCurrentThreadId());
-  const int answer = MessageBoxA(m_owner, text.c_str(), caption.c_str(), MB_YESNOCANCEL | MB_ICONINFORMATION);
+  const int answer = MessageBoxOf(m_owner, text, caption, MB_YESNOCANCEL | MB_ICONINFORMATION);
   if (g_placeHook) UnhookWindowsHookEx(g_placeHook);
   g_placeHook = nullptr;
   g_besideOwner = nullptr;
@@ -63,7 +63,8 @@ Prompts::Answer Win32Prompts::AskYesNoCancel(const std::string& caption, const s
 
 bool Win32Prompts::ChooseFile(const FileChoice& choice, bool save, std::string& path) {
   FocusKeeper keeper;
-  const std::string filter = Win32Filter(choice.filter);
+  // The dialog takes the system code page: its paths are what the files are opened with.
+  const std::string filter = Win32Filter(InCodePage(choice.filter));
   std::vector<char> name(32768, '\0');
   choice.initialName.copy(name.data(), name.size() - 1);
   std::string extension = choice.defaultExtension;
@@ -93,7 +94,7 @@ bool Win32Prompts::ChooseOpenFile(const FileChoice& choice, std::string& path) {
 
 void Win32Prompts::ShowError(const std::string& message) {
   FocusKeeper keeper;
-  MessageBoxA(m_owner, message.c_str(), ProgramName().c_str(), MB_OK | MB_ICONWARNING);
+  MessageBoxOf(m_owner, message, ProgramName(), MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace tavrel

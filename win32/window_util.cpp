@@ -7,9 +7,64 @@
 #include <utility>
 
 #include "control/placement.h"
+#include "win32/gdi_canvas.h"
 #include "win32/resource.h"
 
 namespace tavrel {
+
+std::string Utf8Of(std::wstring_view wide) {
+  const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(std::max(n, 0)), '\0');
+  if (n > 0) WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+void SetTextOf(HWND window, const std::string& utf8) { SetWindowTextW(window, WideOf(utf8).c_str()); }
+
+std::string TextOf(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return Utf8Of(text);
+}
+
+int DrawTextOf(HDC dc, const std::string& utf8, RECT* r, UINT format) {
+  const std::wstring wide = WideOf(utf8);
+  return DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), r, format);
+}
+
+std::string MenuTextOf(HMENU menu, UINT item, BOOL byPosition) {
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_STRING;
+  if (!GetMenuItemInfoW(menu, item, byPosition, &info) || info.cch == 0) return "";
+  std::wstring text(info.cch + 1, L'\0');
+  info.dwTypeData = text.data();
+  info.cch += 1;
+  GetMenuItemInfoW(menu, item, byPosition, &info);
+  text.resize(info.cch);
+  return Utf8Of(text);
+}
+
+void SetMenuTextOf(HMENU menu, UINT item, BOOL byPosition, const std::string& utf8) {
+  std::wstring text = WideOf(utf8);
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_STRING;
+  info.dwTypeData = text.data();
+  SetMenuItemInfoW(menu, item, byPosition, &info);
+}
+
+int MessageBoxOf(HWND owner, const std::string& text, const std::string& caption, UINT type) {
+  return MessageBoxW(owner, WideOf(text).c_str(), WideOf(caption).c_str(), type);
+}
+
+std::string InCodePage(const std::string& utf8) {
+  const std::wstring wide = WideOf(utf8);
+  const int n = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(std::max(n, 0)), '\0');
+  if (n > 0) WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr, nullptr);
+  return out;
+}
 
 void CentreAt(HWND window, LONG cx, LONG cy, const RECT& area) {
   RECT r;

@@ -7,8 +7,22 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 namespace tavrel {
+
+// Our texts are UTF-8, whatever the system's code page: they go to and come
+// from the system through its wide (UTF-16) calls.
+std::string Utf8Of(std::wstring_view wide);
+void SetTextOf(HWND window, const std::string& utf8);
+std::string TextOf(HWND window);
+int DrawTextOf(HDC dc, const std::string& utf8, RECT* r, UINT format);
+std::string MenuTextOf(HMENU menu, UINT item, BOOL byPosition);
+void SetMenuTextOf(HMENU menu, UINT item, BOOL byPosition, const std::string& utf8);
+int MessageBoxOf(HWND owner, const std::string& text, const std::string& caption, UINT type);
+// For the calls that take the system's code page: what it cannot show
+// becomes "?".
+std::string InCodePage(const std::string& utf8);
 
 // The program's own module, where its resources are.
 inline HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
