@@ -13,7 +13,11 @@
 // time to read the words, with 0.5 s before each pick and with 0.5 s before
 // each word; then with next-word prediction too. Strokes (gestures) per
 // character beside corners, and what the picks save.
-//   typing_speed [--phrases FILE]...   (default: the standard set, built in)
+//   typing_speed [--language L] [--phrases FILE]...   (default: the standard
+//   set, built in, in English)
+// With --language, that language's words and model and the extended table,
+// which writes its accents; the held-out everyday text of each:
+//   typing_speed --language de --phrases bench/data/heldout-de.txt
 // The held-out sentences of bench/data, which the model of prediction was
 // not made from:
 //   typing_speed --phrases bench/data/heldout-wordnet.txt
@@ -53,6 +57,10 @@ struct NoPrompts : Prompts {
   void ShowError(const std::string&) override {}
 };
 
+// The words' language, and the table the strokes type from.
+Language g_language = Language::English;
+const Alphabet* g_table = nullptr;
+
 struct Result {
   double wpm = 0;
   std::size_t errors = 0, length = 0, corners = 0, characters = 0, gestures = 0, picks = 0;
@@ -77,6 +85,7 @@ bool TypePhrase(const std::string& phrase, std::int32_t dwellMs, Result& total,
   style.pickDecisionMs = completing.decisionMs;
   style.lookMsPerWord = completing.lookMsPerWord;
   style.completion = completing.writer;
+  style.table = g_table;
   std::string text, error;
   TraceWriter writer(style);
   // The line feed ends the phrase, as in practice.
@@ -109,6 +118,7 @@ bool TypePhrase(const std::string& phrase, std::int32_t dwellMs, Result& total,
   s_dwellStartTick = 0;
   CEntryController controller(view, clock, output, prompts);
   controller.SetDwellTime(dwellMs);
+  if (g_table) controller.SetAlphabet(*g_table);
   controller.SetCompletion(completing.typist);
   controller.SetCompletionOn(completing.typist != nullptr);
   CJoystick joystick(driver, clock);
@@ -140,8 +150,14 @@ int main(int argc, char** argv) {
   // The set built into the program, or those of the files given.
   std::vector<std::string> phrases;
   for (int i = 1; i < argc; i += 2) {
-    if (std::string(argv[i]) != "--phrases" || i + 1 == argc) {
-      std::fprintf(stderr, "usage: typing_speed [--phrases FILE]...\n");
+    const std::string option = argv[i];
+    if (option == "--language" && i + 1 < argc && LanguageOfCode(argv[i + 1])) {
+      g_language = *LanguageOfCode(argv[i + 1]);
+      g_table = &Alphabet::Extended();
+      continue;
+    }
+    if (option != "--phrases" || i + 1 == argc) {
+      std::fprintf(stderr, "usage: typing_speed [--language L] [--phrases FILE]...\n");
       return 2;
     }
     std::string text;
@@ -151,8 +167,9 @@ int main(int argc, char** argv) {
     }
     for (std::string& p : ParsePhrases(text)) phrases.push_back(std::move(p));
   }
-  if (argc == 1) phrases = StandardPhrases();
-  std::printf("typing_speed: %zu phrases, a simulated expert (150 ms a corner)\n", phrases.size());
+  if (phrases.empty()) phrases = StandardPhrases();
+  std::printf("typing_speed: %zu phrases in %s, a simulated expert (150 ms a corner)%s\n", phrases.size(),
+              InfoOf(g_language).code, g_table ? ", the extended table" : "");
   const struct {
     const char* name;
     std::int32_t ms;
@@ -174,8 +191,8 @@ int main(int argc, char** argv) {
     if (!TypePhrase(p, 160, plain)) return 1;
   }
   const double n = static_cast<double>(phrases.size());
-  std::printf("  word completion at Medium 160, the built-in list (%zu words):\n",
-              WordList::BuiltIn().size());
+  const WordList& list = WordList::BuiltIn(g_language);
+  std::printf("  word completion at Medium 160, the built-in list (%zu words):\n", list.size());
   std::printf("    letter by letter          %5.1f wpm, %.2f corners and %.2f strokes a character\n",
               plain.wpm / n, PerCharacter(plain.corners, plain), PerCharacter(plain.gestures, plain));
   // Without the model (completion alone) and with it (prediction too);
@@ -192,8 +209,8 @@ int main(int argc, char** argv) {
               {"prediction, 0.5 s a word", true, 0, 500}};
   for (const auto& run : runs) {
     const Completion::ModelSource model =
-        run.predict ? Completion::BuiltInModel(Language::English) : Completion::ModelSource();
-    Completion writer(WordList::BuiltIn(), model), typist(WordList::BuiltIn(), model);
+        run.predict ? Completion::BuiltInModel(g_language) : Completion::ModelSource();
+    Completion writer(list, model), typist(list, model);
     writer.Prepare();
     writer.WaitForModel();
     Result r;
@@ -209,7 +226,8 @@ int main(int argc, char** argv) {
                 100.0 * (1.0 - static_cast<double>(r.gestures) / static_cast<double>(plain.gestures)),
                 r.picks, 100.0 * static_cast<double>(r.errors) / static_cast<double>(r.length));
   }
-  return OwnWords();
+  // The own words are English.
+  return g_language == Language::English ? OwnWords() : 0;
 }
 
 // A person's own words (names, places, medicines) written in earlier

@@ -5,12 +5,14 @@
 // program's --source replay:FILE.
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "language/language.h"
 #include "learning/practice.h"
 #include "recognition/alphabet.h"
 #include "recognition/text_file.h"
@@ -55,6 +57,9 @@ int main(int argc, char** argv) {
   std::optional<tavrel::LearnedWords> learned;
   std::optional<tavrel::Alphabet> table;
   bool complete = false, haveWords = false;
+  // As the program's: the locale's, unless asked.
+  tavrel::Language language =
+      tavrel::LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
   std::string text;
   bool haveText = false;
   unsigned long long practiceSeed = 0, practiceCount = 0, slipEvery = 0, errorEvery = 0;
@@ -103,6 +108,14 @@ int main(int argc, char** argv) {
         std::cerr << "tavrel-tracegen: " << error << "\n";
         return 1;
       }
+    } else if (a == "--language" && i + 1 < argc) {
+      const std::string_view code = argv[++i];
+      const std::optional<tavrel::Language> chosen = code.size() == 2 ? tavrel::LanguageOfCode(code) : std::nullopt;
+      if (!chosen) {
+        std::cerr << "tavrel-tracegen: --language takes en, de, fr or es\n";
+        return 2;
+      }
+      language = *chosen;
     } else if (a == "--table" && i + 1 < argc) {
       std::string error;
       table = tavrel::Alphabet::Load(argv[++i], error);
@@ -142,6 +155,8 @@ int main(int argc, char** argv) {
                    "  --words FILE         with --complete: the words of tavrel --words FILE\n"
                    "  --learn FILE         with --complete: the learned words of tavrel --learn\n"
                    "                       FILE too; the file is read, never written\n"
+                   "  --language L         with --complete: the words of tavrel --language L, en,\n"
+                   "                       de, fr or es (default: the locale's, as the program's)\n"
                    "  --table TABLE        the strokes of tavrel --table TABLE: default, extended\n"
                    "                       or a table file (default: default); a letter with an\n"
                    "                       accent is the accent's stroke, then the letter's\n"
@@ -163,8 +178,8 @@ int main(int argc, char** argv) {
   }
   std::optional<tavrel::Completion> completion;
   if (complete) {
-    style.completion = &completion.emplace(haveWords ? ownWords : tavrel::WordList::BuiltIn(),
-                                           tavrel::Completion::BuiltInModel(tavrel::Language::English));
+    style.completion = &completion.emplace(haveWords ? ownWords : tavrel::WordList::BuiltIn(language),
+                                           tavrel::Completion::BuiltInModel(language));
     completion->Prepare();
     completion->WaitForModel();
     // It goes on learning as the program would, in memory only.
