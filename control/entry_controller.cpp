@@ -410,16 +410,17 @@ bool CEntryController::SetLearningOn(bool on) {
 }
 
 bool CEntryController::UseLanguage(Language language) {
-  if (language == CurrentLanguage()) return true;
-  if (!m_completionIn) return false;
+  if (language == CurrentLanguage()) return false;
   const bool completing = m_completion != nullptr, learning = m_learning;
   // The words learned so far go to their own language's file.
   if (learning) SetLearningOn(false);
-  SetCompletionOn(false);
   SetLanguage(language);
-  SetCompletion(m_completionIn(language));
+  if (m_completionIn) {
+    SetCompletionOn(false);
+    SetCompletion(m_completionIn(language));
+    SetCompletionOn(completing);
+  }
   if (m_learnedIn) SetLearnedFile(m_learnedIn(language));
-  SetCompletionOn(completing);
   if (learning) SetLearningOn(true);
   m_view.Invalidate();
   return true;

@@ -175,8 +175,8 @@ class CEntryController {
   // Help > Forget Learned Words, once the person says yes.
   void OnForgetLearned();
   // Mode > Language: the texts, and completion and learning, in `language`.
-  // What was learned so far is written first. False where the window has
-  // no other language's words.
+  // What was learned so far is written first; without other languages'
+  // words, only the texts change. False when it is the language already.
   bool UseLanguage(Language language);
   // The table strokes type from; it must outlive the controller. The first
   // table set is the one the extended table's menu item returns to.

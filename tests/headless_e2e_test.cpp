@@ -532,6 +532,39 @@ TEST_F(Headless, WordCompletionPicksTypeTheTextExactly) {
   EXPECT_EQ(r.err, "tavrel: " + bad + ":2: a word is letters only, not 'not fine'\n");
 }
 
+// Each language's words, written as they are written, through the
+// extended table's keys: the locale chooses the language, --language wins,
+// and tavrel-tracegen follows the program in both.
+TEST_F(Headless, EachLanguageCompletesItsOwnWordsAsTheyAreWritten) {
+  const struct {
+    std::vector<std::string> env, gen, run;
+    const char* text;
+  } rows[] = {
+      {{"LANG=de_DE.UTF-8"}, {}, {}, "Die Stra\u00dfe ist heute sch\u00f6n. "},
+      {{"LANG=de_DE.UTF-8"}, {"--language", "fr"}, {"--language", "fr"}, "La r\u00e9ponse est tr\u00e8s claire. "},
+      {{"LC_ALL=es_ES.UTF-8", "LANG=de_DE.UTF-8"}, {}, {}, "El ni\u00f1o come ma\u00f1ana. "},
+  };
+  for (const auto& r : rows) {
+    std::vector<std::string> gen = {TAVREL_TRACEGEN_BIN, "--complete", "--table", "extended"};
+    gen.insert(gen.end(), r.gen.begin(), r.gen.end());
+    gen.push_back(r.text);
+    const RunResult trace = testing::Run(gen, {"LC_ALL", "LC_MESSAGES", "LANG"}, r.env);
+    ASSERT_EQ(trace.status, 0) << trace.err;
+    // Some words are picked, or the trace would type letter by letter.
+    std::vector<std::string> run = {"--complete", "--table", "extended", "--headless", "--output", "text",
+                                    "--source", "replay:" + Write("words.trace", trace.out)};
+    run.insert(run.end(), r.run.begin(), r.run.end());
+    const RunResult typed = Tavrel(run, {"LC_ALL", "LC_MESSAGES", "LANG"}, r.env);
+    EXPECT_EQ(typed.out, std::string(r.text) + "\n") << typed.err;
+    const RunResult plain =
+        testing::Run({TAVREL_TRACEGEN_BIN, "--table", "extended", r.text}, {"LC_ALL", "LC_MESSAGES", "LANG"}, r.env);
+    EXPECT_LT(trace.out.size() * 4, plain.out.size() * 3) << r.text;
+  }
+  const RunResult bad = Tavrel({"--language", "it"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err, "tavrel: --language takes en, de, fr or es, not 'it'\n");
+}
+
 // Learning only when asked: without --learn nothing is written, not even
 // in the desktop's data folder; with it the words written are kept, a new
 // one from its second time, and tavrel-tracegen --learn picks what the

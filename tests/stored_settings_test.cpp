@@ -23,6 +23,7 @@ StoredSettings Changed() {
   s.customDwellMs = 750;
   s.completion = true;
   s.learn = true;
+  s.language = "fr";
   s.table = "/home/a b/my table.txt";
   s.extended = true;
   s.sizePercent = 300;
@@ -65,6 +66,8 @@ TEST(StoredSettings, EveryFaultIsSaidWithItsLineAndNoneIsTaken) {
       {"custom-dwell = 0", "2: custom-dwell takes milliseconds from 1 to 2000, not '0'"},
       {"size = 175", "2: size takes 100, 150, 200 or 300, not '175'"},
       {"transcript = yes", "2: transcript takes on or off, not 'yes'"},
+      {"language = german", "2: language takes en, de, fr or es, not 'german'"},
+      {"language = it", "2: language takes en, de, fr or es, not 'it'"},
       {"table =", "2: table takes default or a table file's name"},
       {"colour = red", "2: 'colour' is no setting"},
       {"just words", "2: 'just words' is no 'key = value' line"},

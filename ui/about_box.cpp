@@ -31,11 +31,14 @@ void RunAboutBox(QWidget* owner) {
   name->setGeometry(75, 16, 170, 41);
   name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   auto* line = new QLabel(QString::fromStdString(Tr("Boxes", "Type and point with a joystick.")), &box);
-  line->setGeometry(75, 65, 190, 28);
+  // Two lines where a language needs them.
+  line->setGeometry(75, 62, 190, 36);
+  line->setWordWrap(true);
   line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   auto* licence = new QLabel(QString::fromStdString(Tr("Boxes", "Free software: GNU GPL 3 or later.")), &box);
   // Across the box: the text column is too narrow for it in Linux's fonts.
-  licence->setGeometry(10, 100, 249, 18);
+  licence->setGeometry(10, 99, 249, 30);
+  licence->setWordWrap(true);
   licence->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   auto* ok = new QPushButton(QString::fromStdString(Tr("Boxes", "OK")), &box);
   ok->setGeometry(98, 130, 75, 23);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QAbstractButton>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
@@ -607,6 +609,70 @@ TEST_F(Looks, AtThreeHundredPercentEveryBoxOfOursIsTwoAndAHalfTimesAsTall) {
   EXPECT_EQ(dlg->MenuBar()->palette().color(QPalette::Window), QColor(Qt::black));
   EXPECT_EQ(dlg->MenuBar()->actions().at(0)->menu()->palette().color(QPalette::WindowText),
             QColor(Qt::white));
+}
+
+// Each label and button of `box` whose text does not fit it, as "text".
+std::vector<std::string> Unfitting(const QWidget& box) {
+  std::vector<std::string> out;
+  for (const QLabel* l : box.findChildren<QLabel*>()) {
+    if (l->text().isEmpty() || !l->isVisibleTo(&box)) continue;
+    const bool fits = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height()
+                                    : l->sizeHint().width() <= l->width() + 1 && l->sizeHint().height() <= l->height() + 1;
+    if (!fits) out.push_back(l->text().toStdString());
+  }
+  for (const QAbstractButton* b : box.findChildren<QAbstractButton*>()) {
+    // The text itself, with a little room: a button's own hint has a
+    // minimum width of the style's.
+    if (!b->text().isEmpty() && b->isVisibleTo(&box) &&
+        b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) + 8 > b->width()) {
+      out.push_back(b->text().toStdString());
+    }
+  }
+  return out;
+}
+
+// In every language, at 100 % and at 300 %, every text of our boxes and
+// of the menu fits where it is shown; Mode > Language switches the menu.
+TEST_F(Looks, EveryTextFitsItsBoxInEveryLanguage) {
+  OpenAndAcquire();
+  for (const LanguageInfo& info : kLanguages) {
+    ASSERT_TRUE(dlg->OnCommand(LanguageCommand(info.language))) << info.code;
+    ASSERT_EQ(CurrentLanguage(), info.language);
+    EXPECT_EQ(dlg->MenuBar()->actions().at(0)->text().toStdString(), Tr("Menu", "&File"));
+    for (const int percent : {100, 300}) {
+      SetLook(percent, false);
+      Dress(*dlg);
+      const std::string at = std::string(info.code) + " " + std::to_string(percent) + " %: ";
+      const auto modal = [&](const char* name, const std::function<void()>& open) {
+        WhenModal<QDialog>([&](QDialog* box) {
+          for (const std::string& t : Unfitting(*box)) ADD_FAILURE() << at << name << ": '" << t << "' does not fit";
+          box->reject();
+        });
+        open();
+      };
+      CWaitDlg wait(dlg.get());
+      wait.Show(dlg.get(), Tr("Window", CEntryDlg::kWaitText).c_str());
+      for (const std::string& t : Unfitting(wait)) ADD_FAILURE() << at << "wait box: '" << t << "' does not fit";
+      modal("Choose Number", [this] {
+        CNumDlg box(dlg.get());
+        box.m_number = 160;
+        box.exec();
+      });
+      modal("About", [this] { RunAboutBox(dlg.get()); });
+      QtPrompts prompts(dlg.get());
+      modal("Trace Square", [&prompts] {
+        prompts.AskYesNoCancel(Tr("Boxes", CEntryController::kTraceCaption), Tr("Boxes", CEntryController::kTraceText));
+      });
+      ASSERT_TRUE(dlg->OnCommand(cmd::kPractice));
+      ASSERT_NE(dlg->PracticeWindow(), nullptr);
+      for (const std::string& t : Unfitting(*dlg->PracticeWindow())) {
+        ADD_FAILURE() << at << "practice: '" << t << "' does not fit";
+      }
+      dlg->PracticeWindow()->close();
+      QApplication::processEvents();
+    }
+  }
+  ASSERT_TRUE(dlg->OnCommand(LanguageCommand(Language::English)));
 }
 
 // The gesture chart is drawn at the View size too, in the columns that
