@@ -140,12 +140,6 @@ class Screen {
   std::vector<std::uint32_t> m_pixels;
 };
 
-std::string TextOf(HWND window) {
-  char text[512] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
 // The visible top-level window of this thread with that caption.
 HWND FindBox(const std::string& caption) {
   struct Search {
@@ -1026,6 +1020,76 @@ LONG BoxHeight(const std::string& caption, const std::function<void()>& open) {
   }});
   open();
   return height;
+}
+
+// Each static text and button of `box` whose text, in the control's font,
+// does not fit the control.
+std::vector<std::string> Unfitting(HWND box) {
+  std::vector<std::string> out;
+  for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    char kind[32] = {};
+    GetClassNameA(c, kind, sizeof kind);
+    const std::string text = TextOf(c);
+    const bool button = lstrcmpiA(kind, "Button") == 0, label = lstrcmpiA(kind, "Static") == 0;
+    if (text.empty() || (!button && !label) || !IsWindowVisible(c)) continue;
+    RECT room;
+    GetClientRect(c, &room);
+    HDC dc = GetDC(c);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(c, WM_GETFONT, 0, 0)));
+    RECT need{0, 0, button ? 10000 : room.right, 0};
+    DrawTextOf(dc, text, &need, DT_CALCRECT | (button ? DT_SINGLELINE : DT_WORDBREAK));
+    SelectObject(dc, old);
+    ReleaseDC(c, dc);
+    // A button's frame takes a few pixels each side.
+    if (need.right + (button ? 6 : 0) > room.right || need.bottom > room.bottom) out.push_back(text);
+  }
+  return out;
+}
+
+// In every language, at 100 % and at 300 %, every text of our boxes fits
+// its control; Mode > Language switches the menu.
+TEST_F(Win32Window, EveryTextFitsItsBoxInEveryLanguage) {
+  OpenAndAcquire();
+  for (const LanguageInfo& info : kLanguages) {
+    Command(LanguageCommand(info.language));
+    ASSERT_EQ(CurrentLanguage(), info.language);
+    EXPECT_EQ(MenuTextOf(GetMenu(W()), 0, TRUE), Tr("Menu", "&File"));
+    for (const std::int32_t percent : {100, 300}) {
+      SetBoxLook(percent, percent != 100);
+      const std::string at = std::string(info.code) + " " + std::to_string(percent) + " %: ";
+      const auto check = [&](const char* name, HWND box) {
+        ASSERT_NE(box, nullptr) << at << name;
+        for (const std::string& t : Unfitting(box)) ADD_FAILURE() << at << name << ": '" << t << "' does not fit";
+      };
+      const auto modal = [&](const char* caption, const std::function<void()>& open) {
+        Script script({[&] {
+          const HWND box = FindBox(Tr("Boxes", caption));
+          if (!box) return false;
+          check(caption, box);
+          PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+          PostMessageA(box, WM_CLOSE, 0, 0);
+          return true;
+        }});
+        open();
+      };
+      modal("Choose Number", [&] {
+        CNumDlg box(W());
+        box.m_number = 160;
+        box.DoModal();
+      });
+      modal("About Rondel Tavrel", [&] { RunAboutBox(W()); });
+      CWaitDlg* wait = CWaitDlg::Create(W());
+      wait->Show(W(), Tr("Window", kAcquiringText).c_str());
+      check("wait box", wait->Window());
+      DestroyWindow(wait->Window());
+      Command(cmd::kPractice);
+      SetBoxLook(percent, percent != 100);
+      check("practice", dlg->PracticeWindow() ? dlg->PracticeWindow()->Window() : nullptr);
+      if (dlg->PracticeWindow()) SendMessageA(dlg->PracticeWindow()->Window(), WM_CLOSE, 0, 0);
+    }
+  }
+  SetBoxLook(100, false);
+  Command(LanguageCommand(Language::English));
 }
 
 // At 300 % the boxes of ours are at least 2.5 times their 100 % height.
