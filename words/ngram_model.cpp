@@ -13,6 +13,7 @@
 
 #include "recognition/letters.h"
 #include "recognition/text_file.h"
+#include "words/built_in.h"
 
 namespace tavrel {
 
@@ -144,25 +145,8 @@ const NgramModel& NgramModel::BuiltIn(Language language) {
     Parse(text, "built-in model", m, error);
     return m;
   };
-  // Each read at its first use only: one language's costs the memory.
-  switch (language) {
-    case Language::German: {
-      static const NgramModel model = parse(kGermanNgramText);
-      return model;
-    }
-    case Language::French: {
-      static const NgramModel model = parse(kFrenchNgramText);
-      return model;
-    }
-    case Language::Spanish: {
-      static const NgramModel model = parse(kSpanishNgramText);
-      return model;
-    }
-    case Language::English:
-      break;
-  }
-  static const NgramModel model = parse(kEnglishNgramText);
-  return model;
+  return BuiltInFor<NgramModel>(language, {kEnglishNgramText, kGermanNgramText, kFrenchNgramText, kSpanishNgramText},
+                                 parse);
 }
 
 std::int64_t NgramModel::Id(std::string_view word) const {

@@ -8,6 +8,7 @@
 
 #include "recognition/letters.h"
 #include "recognition/text_file.h"
+#include "words/built_in.h"
 
 namespace tavrel {
 
@@ -88,24 +89,7 @@ const WordList& WordList::BuiltIn(Language language) {
     Parse(text, "built-in word list", l, error);
     return l;
   };
-  switch (language) {
-    case Language::German: {
-      static const WordList list = parse(kGermanWordText);
-      return list;
-    }
-    case Language::French: {
-      static const WordList list = parse(kFrenchWordText);
-      return list;
-    }
-    case Language::Spanish: {
-      static const WordList list = parse(kSpanishWordText);
-      return list;
-    }
-    case Language::English:
-      break;
-  }
-  static const WordList list = parse(kEnglishWordText);
-  return list;
+  return BuiltInFor<WordList>(language, {kEnglishWordText, kGermanWordText, kFrenchWordText, kSpanishWordText}, parse);
 }
 
 std::uint64_t Completer::Score(const std::string& word, std::uint64_t count) const {
