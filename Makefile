@@ -14,12 +14,13 @@
 # runs a day and an hour).
 # `make install`: build, and install to /usr/local (AUTOSTART=1: also start
 # it at every login); `make package`: build the Debian package in build/.
-# `make run`: install, build, and run the program: the window when there is a
+# `make run`: install what building and running need (not the tests'
+# tools), build the programs only, and run: the window when there is a
 # display (on the demo trace when no joystick is plugged in), else the demo
 # without a window.
 JOBS ?= $(shell nproc)
 
-.PHONY: test run deps build build-sanitize bench clean install package fuzz soak windows
+.PHONY: test run deps deps-run build build-run build-sanitize bench clean install package fuzz soak windows
 
 AUTOSTART ?= 0
 # Each fuzz target's time in the test command; `make fuzz SECONDS=3600` for long.
@@ -35,8 +36,8 @@ test: deps build build-sanitize windows
 	./scripts/package-test.sh
 	$(AS_ROOT) ./scripts/other-release.sh
 
-install: deps
-	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+install: deps-run
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_TESTS=OFF -DTAVREL_BENCHMARKS=OFF \
 	  -DTAVREL_INSTALL_AUTOSTART=$(if $(filter 1,$(AUTOSTART)),ON,OFF)
 	cmake --build build -j $(JOBS)
 	$(AS_ROOT) cmake --install build --strip
@@ -52,14 +53,24 @@ soak: deps build
 package: deps build
 	cd build && cpack -G DEB
 
-run: deps build
+run: deps-run build-run
 	./scripts/run.sh
 
 deps:
 	./scripts/install-deps.sh
 
+deps-run:
+	./scripts/install-deps.sh --run
+
 build:
-	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_INSTALL_AUTOSTART=OFF
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_INSTALL_AUTOSTART=OFF \
+	  -DTAVREL_TESTS=ON -DTAVREL_BENCHMARKS=ON
+	cmake --build build -j $(JOBS)
+
+# The programs alone, in the same folder; make build adds the tests.
+build-run:
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_INSTALL_AUTOSTART=OFF \
+	  -DTAVREL_TESTS=OFF -DTAVREL_BENCHMARKS=OFF
 	cmake --build build -j $(JOBS)
 
 # The Windows program, cross-built with mingw-w64: build-windows/app/tavrel.exe,

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "recognition/corner.h"
+#include "recognition/letters.h"
 #include "words/completion.h"
 
 namespace tavrel {
@@ -24,7 +25,8 @@ inline void TypeChecking(Completion& completion, const std::string& text, void (
     std::set<std::string> shown;
     for (const std::string& c : completion.Candidates()) {
       if (c.empty()) continue;
-      if (c.size() <= prefix.size() || c.rfind(prefix, 0) != 0) fail("a candidate not of its prefix");
+      // As written ("Straße"), of the small letters begun.
+      if (c.size() <= prefix.size() || SmallWord(c).rfind(prefix, 0) != 0) fail("a candidate not of its prefix");
       if (!shown.insert(c).second) fail("a candidate shown twice");
     }
     if (b % 7 == 0) {

@@ -2,21 +2,30 @@
 # SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the Debian packages that building and testing need, on Debian 12
-# or 13 (the same names on both). Does nothing when they are all present.
-# Runs as root, or through sudo.
+# Installs the Debian packages that building and running need, and with
+# no argument those that testing needs too, on Debian 12 or 13 (the same
+# names on both). Does nothing when they are all present. Runs as root, or
+# through sudo.
+#   scripts/install-deps.sh          building, running and every test
+#   scripts/install-deps.sh --run    building and running only (make run)
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./apt-lock.sh
 
+# What building the program and running it need.
 packages=(
-  cmake g++ make ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libcomedi-dev libevdev-dev libudev-dev libx11-dev libxtst-dev libxcb1-dev xvfb
+  cmake g++ make ninja-build pkg-config python3
+  libsdl2-dev libcomedi-dev libevdev-dev libudev-dev libx11-dev libxtst-dev libxcb1-dev
   libxkbcommon-dev libwayland-dev libwayland-bin plasma-wayland-protocols libsystemd-dev xkb-data
   qt6-base-dev qt6-svg-dev libgl-dev libglib2.0-dev fonts-dejavu-core gsettings-desktop-schemas
-  python3 qt6-l10n-tools qt6-translations-l10n
-  openbox x11-utils xdotool imagemagick xterm
+  qt6-translations-l10n
+  # make run asks whether a display answers.
+  x11-utils
+)
+# What the tests need besides.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev qt6-l10n-tools xvfb
+  openbox xdotool imagemagick xterm
   dbus dbus-bin dbus-daemon at-spi2-core python3-gi python3-pyatspi gir1.2-atspi-2.0
   locales dpkg-dev desktop-file-utils lintian appstream reuse man-db nsis zip unzip
   mutter kwin-wayland sway xwayland gir1.2-gtk-3.0 grim x11-xserver-utils x11-xkb-utils
@@ -28,6 +37,12 @@ packages=(
   # The other Debian release's chroot, which the test command tries the tree in.
   mmdebstrap
 )
+run_only=0
+case "${1:-}" in
+  --run) run_only=1 ;;
+  "") packages+=("${test_packages[@]}") ;;
+  *) echo "install-deps: unknown option $1: give --run, or nothing for the tests' packages too" >&2; exit 2 ;;
+esac
 
 # The square-file tests check that a comma locale never reaches the file.
 test_locale=de_DE.UTF-8
@@ -39,7 +54,7 @@ for p in "${packages[@]}"; do
   fi
 done
 need_locale=0
-locale -a 2>/dev/null | grep -qix 'de_DE.utf8' || need_locale=1
+[ $run_only -eq 1 ] || locale -a 2>/dev/null | grep -qix 'de_DE.utf8' || need_locale=1
 [ ${#missing[@]} -eq 0 ] && [ $need_locale -eq 0 ] && exit 0
 
 release=$( (. /etc/os-release 2>/dev/null && echo "${PRETTY_NAME:-${ID:-}}") || true)
