@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Remakes the README's practice plot from replayed sessions: eight sessions
+# Remakes the guide's practice plot from replayed sessions: eight sessions
 # of ten phrases by a simulated learner who holds each corner less long and
 # slips less often from one session to the next, each replayed through
 # tavrel --headless --practice, then plotted by tavrel-plot. Needs a build

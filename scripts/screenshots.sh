@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Remakes the README's screenshots of the window from the demo trace, on a
+# Remakes the guides' screenshots of the window from the demo trace, on a
 # private X server with openbox: at start (the wait box), during a stroke,
 # while a square is traced, with the Dwell menu open, in mouse mode, and
 # beside them the gesture chart and practice; then word completion's

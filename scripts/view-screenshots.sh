@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Remakes the README's screenshots of the window at each size and in high
+# Remakes the guides' screenshots of the window at each size and in high
 # contrast, during the demo's first stroke, on a private X server large
 # enough for 300 % (with openbox): the Qt window from build/, and with
 # --windows the Windows program under Wine from build-windows/.

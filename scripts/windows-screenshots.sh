@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Rondel Tavrel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Remakes the README's screenshots of the Windows program, under Wine on a
+# Remakes the guides' screenshots of the Windows program, under Wine on a
 # private X server with openbox, from the demo trace: a stroke in progress,
 # and the Help menu open. Needs the Windows build (make windows).
 #   scripts/windows-screenshots.sh [OUTPUT_FOLDER]     (default: docs/screenshots)

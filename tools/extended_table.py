@@ -150,7 +150,7 @@ def main():
             chosen.append((what, [(chars, s)]))
 
     print('# The extended table: the default table, and punctuation, symbols and accents.')
-    print('# Made by tools/extended_table.py; see the README for how the sequences were chosen.')
+    print('# Made by tools/extended_table.py; see docs/guide.md for how the sequences were chosen.')
     print('# An accent (a combining mark, U+03xx) types nothing: it waits for the next')
     print('# letter (acute, then e: é; acute, then a space: the accent alone).')
     print('include default')

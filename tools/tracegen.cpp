@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "language/language.h"
+#include "learning/chart.h"
 #include "learning/practice.h"
 #include "recognition/alphabet.h"
 #include "recognition/text_file.h"
@@ -56,7 +58,7 @@ int main(int argc, char** argv) {
   tavrel::WordList ownWords;
   std::optional<tavrel::LearnedWords> learned;
   std::optional<tavrel::Alphabet> table;
-  bool complete = false, haveWords = false;
+  bool complete = false, haveWords = false, strokes = false;
   // As the program's: the locale's, unless asked.
   tavrel::Language language =
       tavrel::LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
@@ -124,6 +126,8 @@ int main(int argc, char** argv) {
         return 1;
       }
       style.table = &*table;
+    } else if (a == "--strokes") {
+      strokes = true;
     } else if (a == "--switch") {
       style.switchEnds = true;
     } else if (a == "--corner-space") {
@@ -160,6 +164,8 @@ int main(int argc, char** argv) {
                    "  --table TABLE        the strokes of tavrel --table TABLE: default, extended\n"
                    "                       or a table file (default: default); a letter with an\n"
                    "                       accent is the accent's stroke, then the letter's\n"
+                   "  --strokes            instead of a trace, each character of the table, a\n"
+                   "                       line each, with its corners, a tab before each way\n"
                    "  --switch             end each gesture with the switch, for tavrel --dwell 0\n"
                    "  --corner-space       write each space as its stroke through the corners\n"
                    "  --help               show this help and exit\n";
@@ -171,6 +177,24 @@ int main(int argc, char** argv) {
       std::cerr << "tavrel-tracegen: unknown option or extra argument '" << a << "' (see --help)\n";
       return 2;
     }
+  }
+  if (strokes) {
+    // Each character of the table once, in the table's order, with every
+    // way to write it, for the guide.
+    const tavrel::Alphabet& t = table ? *table : tavrel::Alphabet::Default();
+    std::vector<tavrel::Character> order;
+    std::map<tavrel::Character, std::vector<std::string>> ways;
+    for (const tavrel::AlphabetEntry& e : t.Entries()) {
+      auto& w = ways[e.value];
+      if (w.empty()) order.push_back(e.value);
+      w.push_back(tavrel::CornerNames(e.code));
+    }
+    for (const tavrel::Character c : order) {
+      std::cout << tavrel::ChartLabel(c);
+      for (const std::string& w : ways[c]) std::cout << '\t' << w;
+      std::cout << '\n';
+    }
+    return 0;
   }
   if (!haveText) {
     std::cerr << "tavrel-tracegen: give the text to type (see --help)\n";
