@@ -85,13 +85,31 @@ Character SmallOf(Character c) {
 }
 
 bool IsWord(std::string_view word, bool small) {
-  const std::optional<std::u32string> letters = Utf32(word);
-  return letters && !letters->empty() && std::all_of(letters->begin(), letters->end(), [small](Character c) {
-           return IsWordLetter(c) && (!small || SmallOf(c) == c);
-         });
+  // Character by character, without a copy: the models' words pass here by
+  // the million as they are read.
+  if (word.empty()) return false;
+  while (!word.empty()) {
+    const auto lead = static_cast<unsigned char>(word[0]);
+    if (lead < 0x80) {
+      if (!((lead >= 'a' && lead <= 'z') || (!small && lead >= 'A' && lead <= 'Z'))) return false;
+      word.remove_prefix(1);
+      continue;
+    }
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const std::optional<Character> c =
+        length == 1 ? std::optional<Character>(lead) : OneCharacter(word.substr(0, length));
+    if (!c || !IsWordLetter(*c) || (small && SmallOf(*c) != *c)) return false;
+    word.remove_prefix(std::min(length, word.size()));
+  }
+  return true;
 }
 
 std::string SmallWord(std::string_view word) {
+  if (std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    std::string ascii(word);
+    for (char& c : ascii) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    return ascii;
+  }
   std::string out;
   const std::optional<std::u32string> letters = Utf32(word);
   if (!letters) return std::string(word);
