@@ -1232,14 +1232,17 @@ TEST(SecretField, APasswordFieldOfAnotherApplicationOrOurOwnBoxIsNoPlaceToLearn)
     PROCESS_INFORMATION p{};
     ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &p));
     WaitForInputIdle(p.hProcess, 5000);
-    // Until its field has the keyboard.
+    // Until its field has the keyboard: its window may have it a moment
+    // before its edit control does.
     bool focused = false;
     for (int i = 0; i < 100 && !focused; ++i) {
       GUITHREADINFO info{};
       info.cbSize = sizeof info;
       const HWND foreground = GetForegroundWindow();
+      char kind[16] = {};
       focused = foreground && GetGUIThreadInfo(GetWindowThreadProcessId(foreground, nullptr), &info) &&
-                info.hwndFocus && GetWindowThreadProcessId(foreground, nullptr) == p.dwThreadId;
+                info.hwndFocus && GetWindowThreadProcessId(foreground, nullptr) == p.dwThreadId &&
+                GetClassNameA(info.hwndFocus, kind, sizeof kind) > 0 && lstrcmpiA(kind, "Edit") == 0;
       if (!focused) Sleep(50);
     }
     EXPECT_TRUE(focused);
