@@ -20,8 +20,11 @@ trap cleanup EXIT
 fail() { echo "complete_xterm: $*" >&2; exit 1; }
 
 text="Please call me tomorrow about the meeting."
+# Five seconds more of rest before the first stroke: room for a slow start
+# (the sanitizers under a full parallel run), which must have read the model
+# before the stick is taken up, or the strokes it sleeps through are lost.
 "$tracegen" --complete "$text
-" >"$tmp/trace"
+" | awk '/^[0-9]/ && $1 > 0 { $1 += 5000 } { print }' >"$tmp/trace"
 # The line discipline hands cat the line when Return comes.
 xterm -geometry 60x8+0+0 -e sh -c "cat > '$tmp/typed'" &
 xterm_pid=$!
@@ -30,7 +33,7 @@ for _ in $(seq 100); do [ -f "$tmp/typed" ] && break; sleep 0.05; done
 sleep 0.5
 "$tavrel" --source "replay:$tmp/trace" --complete --output xtest 2>"$tmp/err" &
 tavrel_pid=$!
-# The first letter, P, is typed at about 3.8 s: from then on, while a word
+# The first letter, P, is typed at about 8.8 s: from then on, while a word
 # is begun, its words are shown. A slow start (the sanitizers) shifts that.
 # Look until they are seen or the whole text is typed.
 blue=0
