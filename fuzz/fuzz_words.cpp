@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The word-list reader, whatever the bytes, and completion over what it
-// accepts. A list it accepts holds each word once, lower case, in order,
+// accepts. A list it accepts holds each word once, in small letters and
+// as it is written, in order,
 // with its order by count a permutation from the most written down; the
 // candidates of any prefix are words of the list (or of the run) that begin
 // with it, longer, at most three, none twice; and typing the same bytes,
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "fuzz/completion_check.h"
+#include "recognition/letters.h"
 #include "words/completion.h"
 #include "words/word_list.h"
 
@@ -42,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto& entries = list.Entries();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string& w = entries[i].word;
-    if (w.empty() || !std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
-      Fail("a word that is not lower case letters");
-    }
+    if (!IsWord(w, true)) Fail("a word that is not small letters");
+    // As written, it is the same word.
+    if (SmallWord(entries[i].Written()) != w) Fail("a word written as another");
     if (i > 0 && !(entries[i - 1].word < w)) Fail("words out of order or twice");
   }
   const auto& byCount = list.ByCount();
