@@ -251,7 +251,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       o.learnPath = std::string(value);
     } else if (takesValue("--language")) {
       if (needsValue()) return false;
-      const std::optional<Language> language = value.size() == 2 ? LanguageOfCode(value) : std::nullopt;
+      const std::optional<Language> language = LanguageNamed(value);
       if (!language) {
         error = "--language takes en, de, fr or es, not '" + Printable(value) + "'";
         return false;

@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "app/platform.h"
-
-#include <cstdlib>
 #include "joystick/drivers/evdev/evdev_driver.h"
 #include "joystick/drivers/sdl/sdl_driver.h"
 #include "ui/qt_chart_painter.h"
@@ -37,7 +35,7 @@ int ListJoysticks(std::ostream& out, std::ostream& err) {
 }
 
 Language DesktopLanguage() {
-  return LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+  return LanguageOfEnvironment();
 }
 
 bool DesktopWantsHighContrast() {

@@ -108,7 +108,7 @@ void ApplyStoredSettings(const StoredSettings& s, Options& o, WindowParts& parts
   if (!o.Given("--dwell")) o.dwellMs = s.dwellMs;
   if (!o.Given("--complete")) o.complete = s.completion;
   if (!o.Given("--learn")) o.learn = s.learn;
-  if (!o.Given("--language") && !s.language.empty()) o.language = LanguageOfCode(s.language).value_or(o.language);
+  if (!o.Given("--language") && !s.language.empty()) o.language = LanguageNamed(s.language).value_or(o.language);
   if (!o.Given("--table")) {
     o.table = s.table;
     parts.extendedAtStart = s.extended;

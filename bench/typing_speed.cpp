@@ -151,8 +151,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> phrases;
   for (int i = 1; i < argc; i += 2) {
     const std::string option = argv[i];
-    if (option == "--language" && i + 1 < argc && LanguageOfCode(argv[i + 1])) {
-      g_language = *LanguageOfCode(argv[i + 1]);
+    if (option == "--language" && i + 1 < argc && LanguageNamed(argv[i + 1])) {
+      g_language = *LanguageNamed(argv[i + 1]);
       g_table = &Alphabet::Extended();
       continue;
     }

@@ -82,14 +82,16 @@ std::string ItemText(const MenuRow& row) {
   return text;
 }
 
-std::string TranslatedItemText(const MenuRow& row) {
-  std::string text = row.text ? Tr("Menu", row.text) : "";
+std::string TranslatedMenuText(const std::string& english) {
+  const std::size_t tab = english.find('\t');
+  std::string text = Tr("Menu", english.substr(0, tab).c_str());
+  if (tab == std::string::npos) return text;
   // The dwell items' milliseconds are numbers in every language.
-  if (row.second) {
-    text += "\t" + (std::string_view(row.second).starts_with("Ctrl+") ? Tr("Menu", row.second) : row.second);
-  }
-  return text;
+  const std::string second = english.substr(tab + 1);
+  return text + "\t" + (second.starts_with("Ctrl+") ? Tr("Menu", second.c_str()) : second);
 }
+
+std::string TranslatedItemText(const MenuRow& row) { return TranslatedMenuText(ItemText(row)); }
 
 std::span<const Accelerator> AcceleratorTable() { return kAccelerators; }
 

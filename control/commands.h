@@ -63,8 +63,9 @@ struct MenuRow {
 std::span<const MenuRow> MenuTable();
 // An item's full text: "text\tsecond", or just "text".
 std::string ItemText(const MenuRow& row);
-// The same in the language chosen.
+// The same in the language chosen; and an item's English text so.
 std::string TranslatedItemText(const MenuRow& row);
+std::string TranslatedMenuText(const std::string& english);
 
 // Accelerator table 134: Ctrl with a letter, and nothing else held.
 struct Accelerator {

@@ -125,7 +125,7 @@ bool ParseSettings(std::istream& in, StoredSettings& out, std::vector<std::strin
     } else if (key == "learn-words") {
       onOff(s.learn);
     } else if (key == "language") {
-      if (value.size() == 2 && LanguageOfCode(value)) {
+      if (LanguageNamed(value)) {
         s.language = value;
       } else {
         fault(line, "language takes en, de, fr or es, not " + shown);

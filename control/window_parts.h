@@ -36,6 +36,10 @@ inline constexpr const char* kPlugInText = TAVREL_TR_NOOP("Window", "Plug in the
 inline constexpr const char* kMovingText =
     TAVREL_TR_NOOP("Window", "Leave the joystick at rest: it is taken up once it rests...");
 inline constexpr const char* kDroppedText = TAVREL_TR_NOOP("Window", "The gesture in progress was dropped.");
+// The wait box's text while a lost joystick is waited for.
+inline std::string LostText(bool gestureDropped) {
+  return Tr("Window", kLostText) + (gestureDropped ? "\n" + Tr("Window", kDroppedText) : "");
+}
 // How often a lost joystick is looked for.
 inline constexpr int kReconnectIntervalMs = 1000;
 

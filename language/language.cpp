@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
@@ -31,6 +32,14 @@ std::optional<Language> LanguageOfCode(std::string_view code) {
     if (two == info.code) return info.language;
   }
   return std::nullopt;
+}
+
+std::optional<Language> LanguageNamed(std::string_view code) {
+  return code.size() == 2 ? LanguageOfCode(code) : std::nullopt;
+}
+
+Language LanguageOfEnvironment() {
+  return LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }
 
 Language LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang) {

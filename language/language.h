@@ -31,9 +31,14 @@ const LanguageInfo& InfoOf(Language language);
 // "de", "de_DE.UTF-8", "fr_CA", "es-ES": the language; nothing for any other
 // (English included only as "en...").
 std::optional<Language> LanguageOfCode(std::string_view code);
+// The language of exactly its code ("de", not "de_DE"), as options and
+// files name it; nothing for any other.
+std::optional<Language> LanguageNamed(std::string_view code);
 // The locale's language as the C library reads it for messages (LC_ALL,
 // else LC_MESSAGES, else LANG); English when it is none of ours.
 Language LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang);
+// The same, of this process's environment.
+Language LanguageOfEnvironment();
 
 // The language the texts are in, for the whole program: English until set.
 void SetLanguage(Language language);

@@ -33,7 +33,7 @@ TEST(Language, TheLocaleNamesItAsTheCLibraryReadsIt) {
   }
 }
 
-// English is the spec's text as it stands; another language's texts come
+// English is each text as it always was; another language's texts come
 // from its catalogue, placeholders and all, and back again.
 TEST(Language, TextsComeInTheLanguageChosenAndEnglishStaysAsItIs) {
   ASSERT_EQ(CurrentLanguage(), Language::English);

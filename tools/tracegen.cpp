@@ -5,7 +5,6 @@
 // program's --source replay:FILE.
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -60,8 +59,7 @@ int main(int argc, char** argv) {
   std::optional<tavrel::Alphabet> table;
   bool complete = false, haveWords = false, strokes = false;
   // As the program's: the locale's, unless asked.
-  tavrel::Language language =
-      tavrel::LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+  tavrel::Language language = tavrel::LanguageOfEnvironment();
   std::string text;
   bool haveText = false;
   unsigned long long practiceSeed = 0, practiceCount = 0, slipEvery = 0, errorEvery = 0;
@@ -112,7 +110,7 @@ int main(int argc, char** argv) {
       }
     } else if (a == "--language" && i + 1 < argc) {
       const std::string_view code = argv[++i];
-      const std::optional<tavrel::Language> chosen = code.size() == 2 ? tavrel::LanguageOfCode(code) : std::nullopt;
+      const std::optional<tavrel::Language> chosen = tavrel::LanguageNamed(code);
       if (!chosen) {
         std::cerr << "tavrel-tracegen: --language takes en, de, fr or es\n";
         return 2;

@@ -192,9 +192,7 @@ void CEntryDlg::OnJoystickLost(bool gestureDropped) {
     ShowMode();
     if (m_acquiredOnce) {
       if (!m_waitDlg) m_waitDlg = new CWaitDlg(this);
-      const QString text =
-          QString::fromStdString(Tr("Window", kLostText) + (gestureDropped ? "\n" + Tr("Window", kDroppedText) : ""));
-      m_waitDlg->Show(this, text.toUtf8().constData());
+      m_waitDlg->Show(this, LostText(gestureDropped).c_str());
     }
     if (!m_reconnectTimer) {
       m_reconnectTimer = new QTimer(this);

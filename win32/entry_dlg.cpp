@@ -67,14 +67,7 @@ void TranslateMenu(HMENU menu) {
     info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU;
     if (!GetMenuItemInfoA(menu, position, TRUE, &info) || (info.fType & MFT_SEPARATOR)) continue;
     if (info.hSubMenu) TranslateMenu(info.hSubMenu);
-    const std::string english = MenuTextOf(menu, position, TRUE);
-    const std::size_t tab = english.find('\t');
-    std::string shown = Tr("Menu", english.substr(0, tab).c_str());
-    if (tab != std::string::npos) {
-      const std::string second = english.substr(tab + 1);
-      shown += "\t" + (second.starts_with("Ctrl+") ? Tr("Menu", second.c_str()) : second);
-    }
-    SetMenuTextOf(menu, position, TRUE, shown);
+    SetMenuTextOf(menu, position, TRUE, TranslatedMenuText(MenuTextOf(menu, position, TRUE)));
     if (info.wID == static_cast<UINT>(cmd::kLanguage) && !info.hSubMenu) {
       HMENU languages = CreatePopupMenu();
       for (const LanguageInfo& l : kLanguages) {
@@ -364,9 +357,7 @@ void CEntryDlg::ShowLost(bool gestureDropped) {
   ShowMode();
   if (m_acquiredOnce) {
     if (!m_waitDlg) m_waitDlg = CWaitDlg::Create(m_hWnd);
-    const std::string text =
-        Tr("Window", kLostText) + (gestureDropped ? "\n" + Tr("Window", kDroppedText) : "");
-    if (m_waitDlg) m_waitDlg->Show(m_hWnd, text.c_str());
+    if (m_waitDlg) m_waitDlg->Show(m_hWnd, LostText(gestureDropped).c_str());
   }
   SetTimer(m_hWnd, kReconnectTimer, kReconnectIntervalMs, nullptr);
 }

@@ -58,10 +58,8 @@ std::string Completion::TypedPrefix() const {
 }
 
 const std::string& Completion::WrittenForm(const std::string& word) const {
-  const auto& e = m_list.Entries();
-  const auto it = std::lower_bound(e.begin(), e.end(), word,
-                                   [](const WordList::Entry& a, std::string_view b) { return a.word < b; });
-  return it != e.end() && it->word == word ? it->Written() : word;
+  const WordList::Entry* entry = m_list.Find(word);
+  return entry ? entry->Written() : word;
 }
 
 void Completion::Prepare() {
@@ -138,12 +136,7 @@ std::string Completion::WordBefore(const std::vector<std::string>& context) {
   return context.empty() || context.back() == NgramModel::kStart ? "" : context.back();
 }
 
-bool Completion::InList(std::string_view word) const {
-  const auto& e = m_list.Entries();
-  const auto it = std::lower_bound(e.begin(), e.end(), word,
-                                   [](const WordList::Entry& a, std::string_view b) { return a.word < b; });
-  return it != e.end() && it->word == word;
-}
+bool Completion::InList(std::string_view word) const { return m_list.Find(word) != nullptr; }
 
 bool Completion::Known(std::string_view word) const {
   return InList(word) || (m_model && m_model->Id(word) >= 0);

@@ -92,6 +92,16 @@ const WordList& WordList::BuiltIn(Language language) {
   return BuiltInFor<WordList>(language, {kEnglishWordText, kGermanWordText, kFrenchWordText, kSpanishWordText}, parse);
 }
 
+std::vector<WordList::Entry>::const_iterator WordList::LowerBound(std::string_view word) const {
+  return std::lower_bound(m_entries.begin(), m_entries.end(), word,
+                          [](const Entry& e, std::string_view w) { return e.word < w; });
+}
+
+const WordList::Entry* WordList::Find(std::string_view word) const {
+  const auto it = LowerBound(word);
+  return it != m_entries.end() && it->word == word ? &*it : nullptr;
+}
+
 std::uint64_t Completer::Score(const std::string& word, std::uint64_t count) const {
   const auto written = m_written.find(word);
   const std::uint64_t times = written == m_written.end() ? 0 : written->second;
@@ -125,10 +135,7 @@ std::vector<std::string> Completer::Candidates(std::string_view prefix, std::siz
   };
   if (n == 0 || (prefix.empty() && !anyWord)) return {};
   const auto& entries = m_list.Entries();
-  const auto from = [&entries](std::string_view word) {
-    return std::lower_bound(entries.begin(), entries.end(), word,
-                            [](const WordList::Entry& e, std::string_view w) { return e.word < w; });
-  };
+  const auto from = [this](std::string_view word) { return m_list.LowerBound(word); };
   // The words that begin with the prefix lie together.
   auto lo = entries.begin(), hi = entries.end();
   if (!prefix.empty()) {

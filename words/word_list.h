@@ -38,6 +38,10 @@ class WordList {
   std::size_t size() const { return m_entries.size(); }
   // In the order of their words.
   const std::vector<Entry>& Entries() const { return m_entries; }
+  // The first entry not before `word` (small letters); and `word`'s, or
+  // nullptr.
+  std::vector<Entry>::const_iterator LowerBound(std::string_view word) const;
+  const Entry* Find(std::string_view word) const;
   // The entries' positions, the most written first (between equals, in the
   // order of their words).
   const std::vector<std::uint32_t>& ByCount() const { return m_byCount; }
